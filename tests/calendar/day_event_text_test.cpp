@@ -194,7 +194,7 @@ TEST(DayEventText, SeasonTextsWithTheirLocalTime) {
       {20, 3, {kal::kWorld, 51.5, 10}, false, "Spring Begins (5:25 pm)"},
       {19, 3, {kal::kWorld, 51.5, -10}, true, "Spring Begins (21:25)"},
       {20, 3, {kal::kWorld, -33.9, 10}, false, "Autumn Begins (5:25 pm)"},    // negative latitude
-      {20, 3, {kal::kAustralia, 45, 10}, true, "Autumn Begins (17:25)"},      // Australia is southern anyway
+      {20, 3, {kal::kAustralia, 45, 10}, true, "Autumn Begins (18:25)"},      // southern anyway; summer time until 26 March
       {20, 3, {kal::kWorld, 51.5, 0, false, 1}, true, "Spring Begins (08:25)"},  // always one hour ahead
   };
   for (const auto &c : cases)
