@@ -767,7 +767,7 @@ void TCalendarWindow::DrawClickedDayStrips(Canvas &canvas, const CivilDay &day, 
 
   std::string dayEvent;
   if (library_ && (s.ShowNational || s.ShowChristian || s.DstCountry == kEurope)) {
-    dayEvent = DayEventText(day.day, day.month, day.year, {s.ShowChristian, s.ShowNational, s.Clock24},
+    dayEvent = DayEventText(day.day, day.month, day.year, {s.ShowChristian, s.ShowNational, s.Clock24, mode},
                             EventPlaceOf(shell), Astro());
   }
   const auto table = DayTableText(day.day, day.month, day.year, s.ShowWorldwide, s.ShowSaints, mode);
