@@ -1013,12 +1013,13 @@ void TCalendarWindow::ShowRecentPlacesMenu(QPoint at) {
     double zone;
     bool exempt;
   };
-  auto factsOf = [&](const PlaceTexts &texts) {
+  auto factsOf = [&](const RecentPlace &place, const PlaceTexts &texts) {
     const bool south = !texts[kHemispheres].empty() && texts[kHemispheres][0] == 'S';
     const int latitude = static_cast<int>(IntegerFromText(texts[kLatitudeDegrees]));
     const int country = static_cast<int>(IntegerFromText(texts[kPlaceDstCountry]));
     const double zone = RealFromText(LeadingCharacters(texts[kPlaceZone], 5));
-    return Facts{texts[kPlaceName], country, zone, DstExemptPlace(s.DstSuppressed, country, zone, south, latitude)};
+    return Facts{texts[kPlaceName], country, zone,
+                 DstExemptPlace(s.DstSuppressed, place.continent, place.city, country, zone, south, latitude)};
   };
   auto dstAt = [&](const Facts &place, int day, int month, int hour, int mode) {
     return Astro().LocalTime(now.year, place.dstCountry, jan1, place.exempt, mode, {day, month, hour}).hour != hour;
@@ -1026,7 +1027,8 @@ void TCalendarWindow::ShowRecentPlacesMenu(QPoint at) {
 
   const RecentPlace current{s.PositionContinent, s.PositionCity};
   const auto currentTexts = RecentPlaceTexts(current);
-  const Facts here = currentTexts ? factsOf(*currentTexts) : Facts{"", s.DstCountry, shell.ZoneOffset, s.DstSuppressed};
+  const Facts here =
+      currentTexts ? factsOf(current, *currentTexts) : Facts{"", s.DstCountry, shell.ZoneOffset, s.DstSuppressed};
   const bool dstHere = dstAt(here, now.day, now.month, now.hour, s.DstMode);
 
   lastMenu_.clear();
@@ -1035,7 +1037,7 @@ void TCalendarWindow::ShowRecentPlacesMenu(QPoint at) {
     if (place.city == -2) continue;
     const auto texts = RecentPlaceTexts(place);
     if (!texts) continue;
-    const Facts there = factsOf(*texts);
+    const Facts there = factsOf(place, *texts);
     const bool isCurrent = place == current || (place.city < 0 && current.city < 0);
     PlaceClock clock{now.hour, now.minute, 0};
     if (!isCurrent) {
