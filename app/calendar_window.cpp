@@ -529,6 +529,8 @@ void TCalendarWindow::Paint(Canvas &canvas) {
       FatalLocationError();
       return;
     }
+    // A --city place may bring another country's years.
+    SetScrollRanges();
     ComputeTodaysRiseAndSet();
   }
   SetTitle(kCalendarTitle);
