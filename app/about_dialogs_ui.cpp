@@ -93,8 +93,11 @@ TVersionDialog::TVersionDialog(QWidget *parent, bool win95Shell)
   for (const NumberedLine &line : VersionLines(win95Shell)) {
     texts->addWidget(AddStatic(line.control, std::string(line.text), Qt::AlignCenter));
   }
+  texts->addSpacing(6);
   texts->addLayout(OkRow(*this));
+  layout->addSpacing(12);
   layout->addLayout(texts, 1);
+  setMinimumWidth(240);
 }
 
 void ShowAboutOrVersion(QWidget *parent, bool shiftHeld) {
