@@ -59,7 +59,9 @@ TPositionDialog::TPositionDialog(QWidget *parent, const PositionDialogSetup &set
 
 void TPositionDialog::Build() {
   auto *layout = new QVBoxLayout(this);
+  // The caption line stays empty; hidden, it leaves no gap.
   layout->addWidget(AddStatic(kCaptionLine, "", Qt::AlignCenter));
+  SetVisible(kCaptionLine, false);
   layout->addLayout(BuildContinents());
 
   auto *cityRow = new QHBoxLayout;
