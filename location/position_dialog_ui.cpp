@@ -135,7 +135,7 @@ QLayout *TPositionDialog::BuildOwnPlace() {
     grid->addWidget(AddRadioButton(line.second, line.secondText, line.group), row, 6);
     ++row;
   }
-  QLineEdit *zone = Narrow(AddEdit(kZoneEdit, kFieldLimit), "+00.00");
+  QLineEdit *zone = Narrow(AddEdit(kZoneEdit, kFieldLimit), "+00.000");
   zone->setText(QString::fromUtf8(kInitialZoneText));
   grid->addWidget(Label("&Time zone:", zone, box), row, 0);
   grid->addWidget(zone, row, 1, 1, 2);
@@ -286,7 +286,6 @@ void TPositionDialog::StartOwnPlace(bool keepValues) {
                    kLongitudeMinutesEdit, kZoneEdit})
       SetText(id, "");
   }
-  SetVisible(kPlaceNameEdit, true);
   SetEnabled(kUsePlaceButton, true);
   SetEnabled(kIdOk, false);
   SetText(kEntryHint, keepValues ? kEditPlaceHint : kNewPlaceHint);

@@ -336,31 +336,23 @@ TEST_F(PositionDialogTest, AMissingOwnPlaceFileEndsTheChoice) {
 }
 
 TEST_F(PositionDialogTest, AFileThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
-  // A folder where the file should be: no rename replaces it, whoever runs.
+  // A folder where the file should be (no rename replaces it, whoever
+  // runs), and a folder that is not there.
   fs::create_directory(path_);
-  runner_.Expect(kPositionDialogName, [](DialogFrame &d) {
-    TypeCambridge(d);
-    d.Press(kUsePlaceButton);
-  });
-  runner_.Expect(kDstDialogName, [](DialogFrame &d) { d.Press(kIdOk); });
-  const PositionChoice choice = Choose();
-  EXPECT_EQ(choice.outcome, PositionOutcome::kLocationFileNotWritten);
-  ASSERT_TRUE(choice.writeError);
-  EXPECT_EQ(choice.writeError->path, path_);
+  for (const std::string &path : {path_, home_ + "/gone/" + kLocationFileName}) {
+    setup_.locationFilePath = path;
+    runner_.Expect(kPositionDialogName, [](DialogFrame &d) {
+      TypeCambridge(d);
+      d.Press(kUsePlaceButton);
+    });
+    runner_.Expect(kDstDialogName, [](DialogFrame &d) { d.Press(kIdOk); });
+    const PositionChoice choice = Choose();
+    EXPECT_EQ(choice.outcome, PositionOutcome::kLocationFileNotWritten) << path;
+    ASSERT_TRUE(choice.writeError) << path;
+    EXPECT_EQ(choice.writeError->path, path);
+  }
   EXPECT_TRUE(fs::is_directory(path_));
   EXPECT_EQ(std::distance(fs::directory_iterator(home_), fs::directory_iterator()), 1);
-}
-
-TEST_F(PositionDialogTest, AFileInAMissingFolderIsReported) {
-  setup_.locationFilePath = home_ + "/gone/" + kLocationFileName;
-  runner_.Expect(kPositionDialogName, [](DialogFrame &d) {
-    TypeCambridge(d);
-    d.Press(kUsePlaceButton);
-  });
-  runner_.Expect(kDstDialogName, [](DialogFrame &d) { d.Press(kIdOk); });
-  const PositionChoice choice = Choose();
-  EXPECT_EQ(choice.outcome, PositionOutcome::kLocationFileNotWritten);
-  EXPECT_TRUE(choice.writeError);
 }
 
 // ---------------------------------------------------------------------------
