@@ -17,6 +17,7 @@ namespace kal {
 namespace {
 
 constexpr int kIconSize = 32;
+constexpr int kAboutHelpTopic = 1017;
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
@@ -32,8 +33,10 @@ QLabel *IconBox(QWidget *parent) {
   return box;
 }
 
-// OK alone, in the middle, the default button.
+// OK alone, in the middle, the default button; F1 shows the page about
+// the program and its first start.
 QHBoxLayout *OkRow(platform::DialogFrame &dialog) {
+  dialog.SetHelpTopic(kAboutHelpTopic);
   auto *row = new QHBoxLayout;
   row->addStretch(1);
   row->addWidget(dialog.AddButton(platform::kIdOk, "OK"));
