@@ -381,12 +381,20 @@ TEST_F(DstDialogTest, ChecksTheCurrentCountryAndGivesTheChosenOne) {
   });
   EXPECT_EQ(ChooseDstCountry(nullptr, 17), 17);
 
-  // A value no button stands for checks none; OK then gives World.
+  // A value no button stands for checks none; OK then gives World.  Help
+  // shows the position dialog's page, which tells about this one too.
+  platform::FakeHelpSystem help;
+  platform::HelpSystem *previousHelp = platform::HelpSystem::Install(&help);
   runner_.Expect(kDstDialogName, [](DialogFrame &d) {
     EXPECT_EQ(d.CheckedRadio(1), 0);
+    d.Press(platform::kIdHelp);
+    EXPECT_FALSE(d.Ended());
     d.Press(kIdOk);
   });
   EXPECT_EQ(ChooseDstCountry(nullptr, 99), 8);
+  platform::HelpSystem::Install(previousHelp);
+  ASSERT_EQ(help.topics.size(), 1u);
+  EXPECT_EQ(help.topics[0].second, 1009);
 }
 
 TEST_F(DstDialogTest, TwoAlphabeticalColumnsOfFourteen) {
