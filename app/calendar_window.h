@@ -26,6 +26,7 @@
 #include "app/main_window_navigation.h"
 #include "app/window_geometry.h"
 #include "orbit.h"
+#include "platform/help.h"
 #include "platform/top_window.h"
 
 class QScrollBar;
@@ -36,7 +37,7 @@ class TToolbar;
 
 inline constexpr char kCalendarClassName[] = "Kalendrion";
 inline constexpr char kCalendarTitle[] = "Kalendrion";
-inline constexpr char kHelpFile[] = "KL_HELP.HLP";
+inline constexpr const char *kHelpFile = platform::kProgramHelpFile;
 inline constexpr int kSecondTimer = 1;
 inline constexpr int kSecondTimerInterval = 1000;
 
@@ -148,6 +149,8 @@ class TCalendarWindow : public platform::TopWindow {
   // Today's rise and set and day texts computed again and the window
   // repainted, after the place or the preferences changed.
   void RefreshToday();
+  // Ends help mode: the usual cursor, the help-mode button enabled again.
+  void LeaveHelpMode();
   // The moon phases of the shown month, as the grid marks them.
   const MonthPhaseList &MonthPhases() const { return monthPhases_; }
 
@@ -200,7 +203,6 @@ class TCalendarWindow : public platform::TopWindow {
   void ShowMonth(ShownMonth shown);
   void AfterNavigation();
   void UpdateToolbarStates();
-  void LeaveHelpMode();
 
   void DrawMonthGrid(platform::Canvas &canvas);
   void DrawGridCells(platform::Canvas &canvas, const MonthGrid &grid);

@@ -3,14 +3,13 @@
 #include <unistd.h>
 
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 
 #include "app/main_window_navigation.h"
-#include "app/main_window_places.h"
+#include "app/position_choice.h"
 #include "app/settings.h"
 #include "calendar/calendar_unit.h"
 #include "calendar/events_list.h"
@@ -243,10 +242,7 @@ std::optional<CommandError> LoadPlace(const CommandLine &line, const CommandEnvi
   if (!line.city) out.location.DstCountry = static_cast<int16_t>(out.settings.DstCountry);
   // A place chosen for the run is taken as the position dialog takes it: a
   // place that keeps standard time all year gets no summer time.
-  const Location &l = out.location;
-  if (line.city && DstExemptPlace(out.settings.DstSuppressed, continent, city, l.DstCountry, l.ZoneOffset,
-                                  l.Latitude < 0, static_cast<int>(std::fabs(l.Latitude))))
-    out.settings.DstSuppressed = true;
+  if (line.city && PlaceKeepsStandardTime(out.location)) out.settings.DstSuppressed = true;
   out.placeName = LocationName(out.location, reader);
   return std::nullopt;
 }
