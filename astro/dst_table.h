@@ -5,8 +5,9 @@
 // zone's first summer time to its last written year the table holds the
 // instants at which summer time begins or ends, as month, day and hour of
 // local standard time, and whether summer time was in force when the year
-// began; every instant turns summer time on or off.  After the last written
-// year the zone's standing rule applies, when it has one.
+// began; every instant turns summer time on or off.  The table runs to the
+// calendar's last year, 2153; after it the zone's standing rule applies,
+// when it has one.
 #pragma once
 
 #include <cstdint>

@@ -34,38 +34,33 @@ namespace orbit {
 
 namespace {
 
-// Days of a common year before the first of each month 1..12.
+// Days of a common year before the first of each month 1..12, and each
+// month's length.
 constexpr std::int32_t kDaysBeforeMonth[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+constexpr std::int32_t kMonthLength[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// Weekday (0 Monday) of the first of `month` (1..12) of a Gregorian year.
-// The calendar repeats every 400 years, a whole number of weeks, so any
-// year is counted within its cycle.
-std::int32_t FirstWeekday(std::int32_t month, std::int32_t year) {
-  const std::int32_t before = ((year - 1) % 400 + 400) % 400;
-  const std::int32_t jan1 = (before * 365 + before / 4 - before / 100) % 7;
-  return (jan1 + kDaysBeforeMonth[month] + (month > 2 && IsGregorianLeapYear(year) ? 1 : 0)) % 7;
-}
-
-// The instant of a change of the standing rule in `year`.
+// The instant of a change of the standing rule in `year`.  The calendar
+// repeats every 400 years, a whole number of weeks, so the weekday of the
+// first of the month is counted within the year's cycle.  The generator
+// checks that the change falls within its month and that its hour moves it
+// a day at most.
 std::int32_t SwitchInstant(const DstSwitchRule &rule, std::int32_t year) {
-  std::int32_t month = rule.month;
-  const std::int32_t length = GregorianMonthLength(month, year);
-  std::int32_t day = 1 + (rule.weekday - FirstWeekday(month, year) + 7) % 7 + 7 * (rule.week - 1);
-  while (day > length) day -= 7;
+  const std::int32_t month = rule.month;
+  const bool leap = IsGregorianLeapYear(year);
+  std::int32_t before = (year - 1) % 400;
+  if (before < 0) before += 400;
+  const std::int32_t firstWeekday =
+      (before * 365 + before / 4 - before / 100 + kDaysBeforeMonth[month] + (month > 2 && leap ? 1 : 0)) % 7;
+  const std::int32_t length = kMonthLength[month] + (month == 2 && leap ? 1 : 0);
+  std::int32_t day = 1 + (rule.weekday - firstWeekday + 7) % 7 + 7 * (rule.week - 1);
+  if (day > length) day -= 7;  // the fifth week: the last
   std::int32_t hour = rule.hour;
-  while (hour >= 24) {
+  if (hour >= 24) {
     hour -= 24;
-    if (++day > GregorianMonthLength(month, year)) {
-      day = 1;
-      ++month;
-    }
-  }
-  while (hour < 0) {
+    ++day;
+  } else if (hour < 0) {
     hour += 24;
-    if (--day < 1) {
-      --month;
-      day = GregorianMonthLength(month, year);
-    }
+    --day;
   }
   return At(month, day, hour);
 }
@@ -79,10 +74,14 @@ bool InSummerTime(const DstZone &zone, std::int32_t year, std::int32_t instant) 
     return inForce;
   }
   if (!zone.hasStandingRule) return false;
-  const std::int32_t begins = SwitchInstant(zone.begins, year);
-  const std::int32_t ends = SwitchInstant(zone.ends, year);
-  if (begins < ends) return instant >= begins && instant < ends;
-  return instant >= begins || instant < ends;  // summer time across the year end
+  // Each change of a standing rule falls within its own month (the
+  // generator checks it), so only the months of the changes need their day.
+  const std::int32_t month = instant / 24 / 32;
+  const std::int32_t beginMonth = zone.begins.month, endMonth = zone.ends.month;
+  if (month == beginMonth) return instant >= SwitchInstant(zone.begins, year);
+  if (month == endMonth) return instant < SwitchInstant(zone.ends, year);
+  if (beginMonth < endMonth) return month > beginMonth && month < endMonth;
+  return month > beginMonth || month < endMonth;  // summer time across the year end
 }
 
 }  // namespace

@@ -127,7 +127,23 @@ TEST_P(LocalTime, ChangeoverHoursAsTheLawHasThem) {
       {-1, 2024, 15, 7, 12, 12},
       {0, 1900, 15, 7, 12, 12},
       {5, 1800, 15, 7, 12, 12},
-      // After the written table the standing rule of the zone goes on.
+      // Years far ahead keep the standing rule, in the table to 2153 and
+      // computed after it.
+      {0, 2154, 31, 3, 1, 2},
+      {0, 2154, 30, 3, 12, 12},
+      {0, 2154, 27, 10, 0, 1},
+      {0, 2154, 27, 10, 1, 1},
+      {5, 2200, 9, 3, 1, 1},
+      {5, 2200, 9, 3, 2, 3},
+      {5, 2200, 2, 11, 0, 1},
+      {5, 2200, 2, 11, 1, 1},
+      {9, 2200, 6, 4, 1, 2},
+      {9, 2200, 5, 10, 2, 3},
+      {16, 2200, 6, 9, 23, 23},  // Chile: ahead at 24:00 of the first Saturday of September
+      {16, 2200, 7, 9, 0, 1},
+      {14, 2200, 25, 10, 22, 23},  // Lebanon: back at 23:00 before the last Sunday of October
+      {14, 2200, 25, 10, 23, 23},
+      {12, 2200, 15, 7, 12, 12},  // no standing rule: none
       {0, 2040, 25, 3, 1, 2},
       {0, 2040, 24, 3, 12, 12},
       {0, 2040, 28, 10, 0, 1},
@@ -221,31 +237,31 @@ struct LawSpan {
 };
 
 const LawSpan kLawSpans[] = {
-    {0, 1996, 2060, LastSunday(3), LastSunday(10)},   // Summer Time Order 1994: the EU rule
-    {3, 1996, 2060, LastSunday(3), LastSunday(10)},
-    {4, 1996, 2060, LastSunday(3), LastSunday(10)},   // Eire follows the same directive
-    {5, 2007, 2060, SecondSunday(3), FirstSunday(11)},  // Energy Policy Act 2005
+    {0, 1996, 2200, LastSunday(3), LastSunday(10)},   // Summer Time Order 1994: the EU rule
+    {3, 1996, 2200, LastSunday(3), LastSunday(10)},
+    {4, 1996, 2200, LastSunday(3), LastSunday(10)},   // Eire follows the same directive
+    {5, 2007, 2200, SecondSunday(3), FirstSunday(11)},  // Energy Policy Act 2005
     {5, 1987, 2006, FirstSunday(4), LastSunday(10)},
-    {6, 1996, 2060, LastSunday(3), LastSunday(10)},
+    {6, 1996, 2200, LastSunday(3), LastSunday(10)},
     {6, 1981, 1995, LastSunday(3), LastSunday(9)},
-    {7, 2007, 2060, SecondSunday(3), FirstSunday(11)},  // Ontario follows the U.S. dates
-    {9, 2008, 2060, FirstSunday(10), FirstSunday(4)},   // NSW since 2008
-    {10, 2008, 2060, LastSunday(9), FirstSunday(4)},    // NZ Daylight Time Order 2007
-    {11, 2024, 2060, Last(4, kFriday), DayAfterLast(10, kThursday)},  // back at 24:00 on the Thursday
-    {14, 1999, 2060, LastSunday(3), LastSunday(10)},  // back at 00:00 of the Sunday
-    {17, 2013, 2060, SecondSunday(3), FirstSunday(11)},  // Cuba
-    {22, 2007, 2060, SecondSunday(3), FirstSunday(11)},  // the Bahamas follow the U.S. dates
-    {12, 2008, 2060, NoChange(), NoChange()},
-    {13, 2023, 2060, NoChange(), NoChange()},
-    {15, 2017, 2060, NoChange(), NoChange()},
-    {18, 2023, 2060, NoChange(), NoChange()},
-    {19, 2009, 2060, NoChange(), NoChange()},
-    {20, 2025, 2060, NoChange(), NoChange()},
-    {21, 1992, 2060, NoChange(), NoChange()},
-    {23, 2023, 2060, NoChange(), NoChange()},
-    {24, 2023, 2060, NoChange(), NoChange()},
-    {26, 1982, 2060, NoChange(), NoChange()},
-    {27, 2020, 2060, NoChange(), NoChange()},
+    {7, 2007, 2200, SecondSunday(3), FirstSunday(11)},  // Ontario follows the U.S. dates
+    {9, 2008, 2200, FirstSunday(10), FirstSunday(4)},   // NSW since 2008
+    {10, 2008, 2200, LastSunday(9), FirstSunday(4)},    // NZ Daylight Time Order 2007
+    {11, 2024, 2200, Last(4, kFriday), DayAfterLast(10, kThursday)},  // back at 24:00 on the Thursday
+    {14, 1999, 2200, LastSunday(3), LastSunday(10)},  // back at 00:00 of the Sunday
+    {17, 2013, 2200, SecondSunday(3), FirstSunday(11)},  // Cuba
+    {22, 2007, 2200, SecondSunday(3), FirstSunday(11)},  // the Bahamas follow the U.S. dates
+    {12, 2008, 2200, NoChange(), NoChange()},
+    {13, 2023, 2200, NoChange(), NoChange()},
+    {15, 2017, 2200, NoChange(), NoChange()},
+    {18, 2023, 2200, NoChange(), NoChange()},
+    {19, 2009, 2200, NoChange(), NoChange()},
+    {20, 2025, 2200, NoChange(), NoChange()},
+    {21, 1992, 2200, NoChange(), NoChange()},
+    {23, 2023, 2200, NoChange(), NoChange()},
+    {24, 2023, 2200, NoChange(), NoChange()},
+    {26, 1982, 2200, NoChange(), NoChange()},
+    {27, 2020, 2200, NoChange(), NoChange()},
 };
 
 int DayOfYear(int day, int month, int year) {

@@ -21,9 +21,11 @@ time is the clock one hour ahead of its winter clock.  Changes are given in
 local standard (winter) time, as the library's hours are: a change from
 summer time at 02:00 summer time is a change at 01:00.
 
-Years up to LAST_TABLE_YEAR are written out; after them the zone's standing
-rule (from the closing TZ string) applies, and the script checks that the
-rule gives the written years' changes from 2026 on.  The script refuses to
+Years up to LAST_TABLE_YEAR (2153, the calendar's last) are written out,
+those after the zone file's own transitions from its standing rule (the
+closing TZ string); after them the library applies the standing rule
+itself.  The script checks that the rule gives the changes of the zone
+file's own years from 2026 on.  The script refuses to
 write anything when a change from 1980 on does not fall on a whole hour of
 standard time (earlier ones are taken at the hour begun),
 when summer time is not one hour ahead, or when a year has more changes than
@@ -43,9 +45,12 @@ TABLE = ROOT / "astro" / "dst_table.cpp"
 PLACES_WITH_ZONES = ROOT / "tools" / "cities" / "places_with_zones.tsv"
 STANDARD_TIME_PLACES = ROOT / "resources" / "tables" / "standard_time_places.tsv"
 
-LAST_TABLE_YEAR = 2037
+# The calendar's last year: every year the program shows is read from the
+# table, the standing rule serves the library's other callers after it.
+LAST_TABLE_YEAR = 2153
 MAX_CHANGES_PER_YEAR = 4
 RULE_CHECK_FROM = 2026
+RULE_MONTH_CHECK_TO = 2400
 WHOLE_HOURS_FROM = 1980
 
 # DstCountry code -> (country as the DST dialog names it, tz zone); 8 World has none.
@@ -256,7 +261,10 @@ def zone_table(zoneinfo, zone):
     periods = summer_periods(times, indices, types)
     changes = explicit_changes(periods, zone)
     tz_rule = parse_tz_string(footer, zone)
-    last_explicit = local(times[-1], 0).year if times else 0
+    # zic ends a 64-bit file with a transition at 2^31 - 1 seconds that
+    # changes nothing; the file's own years end before it.
+    real_times = [t for t in times if t != 2**31 - 1]
+    last_explicit = local(real_times[-1], 0).year if real_times else 0
     if tz_rule:
         for year in range(last_explicit + 1, LAST_TABLE_YEAR + 1):
             changes.extend(rule_changes(year, tz_rule))
@@ -293,7 +301,16 @@ def zone_table(zoneinfo, zone):
                 raise TableError(f"{zone}: two changes the same way in {year}")
             state = begins
     if tz_rule:
-        for year in range(RULE_CHECK_FROM, LAST_TABLE_YEAR + 1):
+        # The library looks for a change of the standing rule only within
+        # the rule's month, and moves it by a day at most for its hour.
+        for rule in tz_rule[2:]:
+            if not -86400 < rule[3] < 2 * 86400:
+                raise TableError(f"{zone}: the standing rule {rule} moves its change more than a day")
+        for year in range(LAST_TABLE_YEAR + 1, RULE_MONTH_CHECK_TO + 1):
+            for rule in tz_rule[2:]:
+                if rule_datetime(year, rule).month != rule[0]:
+                    raise TableError(f"{zone}: the standing rule {rule} leaves its month in {year}")
+        for year in range(RULE_CHECK_FROM, last_explicit + 1):
             expected = [(w.month, w.day, w.hour) for w, _ in rule_changes(year, tz_rule)]
             written = [r for r in rows if r[0] == year][0][2]
             if expected != written:
