@@ -9,6 +9,7 @@
 #include "app/main_window_places.h"
 #include "app/settings_store.h"
 #include "app/shell_state.h"
+#include "app/side_windows.h"
 #include "app/strip_texts.h"
 #include "app/toolbar.h"
 #include "calendar/day_event_text.h"
@@ -54,11 +55,6 @@ DayTextFlags DayTextFlagsOf(const Settings &s) {
   return {s.ShowNational, s.ShowChristian, s.ShowWorldwide, s.ShowSaints};
 }
 
-EventPlace EventPlaceOf(const ShellState &shell) {
-  return {shell.settings.DstCountry, shell.Place.Latitude, shell.Place.ZoneOffset, shell.settings.DstSuppressed,
-          shell.settings.DstMode};
-}
-
 LocationFileReader LocationFile() {
   const ShellState &shell = Shell();
   return LocationFileAt(shell.HomeDir.empty() ? std::string(kLocationFileName)
@@ -94,23 +90,6 @@ ScrollCode ScrollCodeOf(int action) {
     case QAbstractSlider::SliderPageStepSub: return ScrollCode::PageUp;
     case QAbstractSlider::SliderMove: return ScrollCode::ThumbTrack;
     default: return ScrollCode::Other;
-  }
-}
-
-// Help topics of the window commands in help mode.
-int HelpTopicOf(int command) {
-  switch (command) {
-    case kCommandHelpIndex: return 1001;
-    case kCommandMoonPhases: return 1002;
-    case kCommandEvents: return 1003;
-    case kCommandOnThisDay: return 1004;
-    case kCommandReports: return 1005;
-    case kCommandWorldMap: return 1007;
-    case kCommandPreferences: return 1008;
-    case kCommandPosition: return 1009;
-    case kCommandSystemInfo: return 1010;
-    case kCommandAstroData: return 1018;
-    default: return 0;
   }
 }
 
@@ -152,6 +131,7 @@ MainWindowEntries MainWindowEntries::Program() {
   e.reports = ShowReports;
   e.worldMap = ShowWorldMap;
   e.systemInfo = ShowSystemInfo;
+  e.printerSetup = ShowPrinterSetup;
   return e;
 }
 
@@ -169,6 +149,7 @@ TCalendarWindow::TCalendarWindow(OrbitBuild build, int screenWidth, int screenHe
       placement_(PlaceCalendarWindow(screenWidth, screenHeight)) {
   SetClientSize(kClientWidth, kClientHeight + placement_.tallScreenExtra);
   MoveTo(placement_.left, placement_.top);
+  setWindowIcon(ProgramIcon());
   CreateChildren();
   ShellState &shell = Shell();
   shell.DisplayedMonth = shell.Today.month;
@@ -177,12 +158,14 @@ TCalendarWindow::TCalendarWindow(OrbitBuild build, int screenWidth, int screenHe
 }
 
 TCalendarWindow::~TCalendarWindow() {
+  CloseSideWindows();
   if (Shell().Library == library_.get()) Shell().Library = nullptr;
 }
 
 void TCalendarWindow::CreateChildren() {
   toolbar_ = new TToolbar(this, "ToolBarData_1", ToolbarOrientation::Horizontal,
                           [this](int command) { CommandEntry(command); });
+  toolbar_->OnRightClickOutsideButtons([this](QPoint at) { OpenSystemMenu(at); });
   platform::Rect client{0, 0, width(), height()};
   toolbar_->Layout(client);
 
@@ -242,10 +225,6 @@ void TCalendarWindow::SetScrollRanges() {
   ShowMonth(ClampShownMonth(Shown(), Rules()));
 }
 
-void TCalendarWindow::BuildSystemMenu() { Shell().SystemMenuBuilt = true; }
-
-void TCalendarWindow::ApplyAlwaysOnTop() { SetAlwaysOnTop(Shell().settings.AlwaysOnTop); }
-
 bool TCalendarWindow::LoadLibraryBuild(const std::string &dir) {
   library_ = OrbitModule::Load(dir, build_);
   if (!library_) {
@@ -262,6 +241,7 @@ void TCalendarWindow::SizeChanged(platform::SizeKind kind) {
   ShellState &shell = Shell();
   bool first = !sizeNotified_;
   sizeNotified_ = true;
+  if (shell.EventsWindowOpen || shell.MoonPhaseWindowOpen) ArrangeWindows(this);
   if (first && shell.FirstRun) {
     RunFirstRunDialogs();
     return;
@@ -288,7 +268,7 @@ bool TCalendarWindow::CanClose() {
   shell.Library = nullptr;
   library_.reset();
   shell.settings.IconMoonPhase = false;  // in memory only
-  SetClassIcon(QImage());
+  setWindowIcon(ProgramIcon());
   SetTitle(kCalendarTitle);
   shell.Closing = true;
   return true;
@@ -296,6 +276,7 @@ bool TCalendarWindow::CanClose() {
 
 void TCalendarWindow::Destroyed() {
   KillTimer(kSecondTimer);
+  CloseSideWindows();
   platform::HelpSystem::Current().Close(kHelpFile);
   QCoreApplication::quit();
 }
@@ -341,9 +322,12 @@ void TCalendarWindow::FatalLocationError() {
 }
 
 RiseSetResult TCalendarWindow::RiseAndSetOn(int body, const CivilDay &day) const {
+  return GregorianRiseAndSet(body, LibraryDate(day));
+}
+
+RiseSetResult TCalendarWindow::GregorianRiseAndSet(int body, const CivilDay &d) const {
   if (!library_) return {};
   const ShellState &shell = Shell();
-  const CivilDay d = LibraryDate(day);
   return Astro().RiseAndSet(body, Jan1Weekday(d.year, CalendarMode::Gregorian), shell.settings.DstCountry, d.day,
                             d.month, d.year, shell.Place.Latitude, shell.Place.Longitude, shell.Place.ZoneOffset,
                             shell.settings.DstSuppressed, shell.settings.DstMode);
@@ -362,7 +346,8 @@ void TCalendarWindow::RefreshToday() {
   Invalidate();
 }
 
-void TCalendarWindow::ComputeTodaysRiseAndSet() { todaySun_ = RiseAndSetOn(kSun, TodayOf(Shell())); }
+// Today is the system's date, Gregorian whatever calendar the grid shows.
+void TCalendarWindow::ComputeTodaysRiseAndSet() { todaySun_ = GregorianRiseAndSet(kSun, TodayOf(Shell())); }
 
 void TCalendarWindow::ComputeTodaysDayTexts() {
   const ShellState &shell = Shell();
@@ -398,6 +383,7 @@ void TCalendarWindow::CheckDateChange() {
   ComputeTodaysDayTexts();
   if (shell.MoonPhaseWindowOpen) RefreshMonthPhases();
   Invalidate();
+  RefreshSideWindows(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -442,8 +428,9 @@ void TCalendarWindow::ShowMonth(ShownMonth shown) {
   settingBars_ = false;
 }
 
-void TCalendarWindow::AfterNavigation() {
+void TCalendarWindow::AfterNavigation(bool yearChanged) {
   DrawNow([this](Canvas &canvas) { DrawMonthGrid(canvas); });
+  RefreshSideWindows(yearChanged);
 }
 
 void TCalendarWindow::YearScroll(ScrollCode code, int thumb) {
@@ -451,7 +438,7 @@ void TCalendarWindow::YearScroll(ScrollCode code, int thumb) {
   const auto next = StepYearBar(Shown(), code, thumb, Rules());
   if (!next) return;
   ShowMonth(*next);
-  AfterNavigation();
+  AfterNavigation(true);
   setFocus();
 }
 
@@ -459,20 +446,15 @@ void TCalendarWindow::MonthScroll(ScrollCode code, int thumb) {
   if (Shell().HelpMode) LeaveHelpMode();
   const auto next = StepMonthBar(Shown(), code, thumb, Rules());
   if (!next) return;
+  const bool yearChanged = next->year != Shell().DisplayedYear;
   ShowMonth(*next);
-  AfterNavigation();
+  AfterNavigation(yearChanged);
   setFocus();
 }
 
 void TCalendarWindow::JumpToToday() {
   ShowMonth({Shell().Today.month, Shell().Today.year});
-  AfterNavigation();
-}
-
-void TCalendarWindow::UpdateToolbarStates() {
-  const ShellState &shell = Shell();
-  toolbar_->SetButtonEnabled(kCommandMoonPhases, !shell.MoonPhaseWindowOpen);
-  toolbar_->SetButtonEnabled(kCommandEvents, !shell.EventsWindowOpen && !shell.settings.JulianCalendar);
+  AfterNavigation(true);
 }
 
 void TCalendarWindow::LeaveHelpMode() {
@@ -482,59 +464,11 @@ void TCalendarWindow::LeaveHelpMode() {
 }
 
 // ---------------------------------------------------------------------------
-// Commands
-
-bool TCalendarWindow::CommandEntry(int command) {
-  ShellState &shell = Shell();
-  if (command >= kCommandFirstMonth && command < kCommandFirstMonth + 12) {
-    if (auto next = ChooseMonth(Shown(), command - kCommandFirstMonth + 1, Rules())) {
-      ShowMonth(*next);
-      if (shell.MoonPhaseWindowOpen) RefreshMonthPhases();
-      Invalidate();
-    }
-    return true;
-  }
-  if (command >= kCommandFirstRecentPlace && command < kCommandFirstRecentPlace + kRecentPlaceCount) {
-    UseRecentPlace(command - kCommandFirstRecentPlace + 1);
-    return true;
-  }
-  if (const int topic = HelpTopicOf(command); topic && shell.HelpMode) {
-    platform::HelpSystem::Current().ShowTopic(kHelpFile, topic);
-    LeaveHelpMode();
-    return true;
-  }
-  auto call = [this](const std::function<void(QWidget *)> &entry) {
-    if (entry) entry(this);
-    return true;
-  };
-  switch (command) {
-    case kCommandHelpIndex: return call(entries_.helpIndex);
-    case kCommandMoonPhases: return shell.MoonPhaseWindowOpen || call(entries_.moonPhaseWindow);
-    case kCommandEvents:
-      return shell.EventsWindowOpen || shell.settings.JulianCalendar || call(entries_.eventsWindow);
-    case kCommandOnThisDay: return call(entries_.onThisDay);
-    case kCommandReports: return call(entries_.reports);
-    case kCommandPosition: return call(entries_.position);
-    case kCommandAstroData: return call(entries_.astroData);
-    case kCommandWorldMap: return call(entries_.worldMap);
-    case kCommandSystemInfo: return call(entries_.systemInfo);
-    case kCommandPreferences: return call(entries_.preferences);
-    case kCommandHelpMode:
-      shell.HelpMode = true;
-      setCursor(Qt::WhatsThisCursor);
-      toolbar_->SetButtonEnabled(kCommandHelpMode, false);
-      return true;
-    default:
-      return false;
-  }
-}
-
-// ---------------------------------------------------------------------------
 // Paint
 
 void TCalendarWindow::Paint(Canvas &canvas) {
   ShellState &shell = Shell();
-  UpdateToolbarStates();
+  UpdateSideWindowCommands();
   if (firstPaint_) {
     firstPaint_ = false;
     if (!LoadCurrentPlace(true)) {
@@ -1070,6 +1004,7 @@ void TCalendarWindow::UseRecentPlace(int slot) {
   if (shell.MoonPhaseWindowOpen) RefreshMonthPhases();
   ComputeTodaysRiseAndSet();
   if (!IsMinimised() || shell.settings.IconMoonPhase) Invalidate();
+  RefreshSideWindows(true);
   StoreSettings(this);
 }
 
@@ -1078,6 +1013,7 @@ void TCalendarWindow::UseRecentPlace(int slot) {
 
 void TCalendarWindow::KeyDown(const platform::KeyInput &input) {
   ShellState &shell = Shell();
+  if (CommandKey(input)) return;
   if (input.key == Qt::Key_F1 && input.shift && !input.control && !input.alt) {
     CommandEntry(kCommandHelpMode);
   } else if (input.key == Qt::Key_Escape) {

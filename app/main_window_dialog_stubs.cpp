@@ -11,17 +11,9 @@ void ShowStatisticsFor(QWidget *, const CivilDay &) {}
 void ShowOnThisDayFor(QWidget *, const CivilDay &) {}
 void ShowMoonData(QWidget *) {}
 void ShowAbout(QWidget *) {}
-void LaunchProgram(QWidget *, const std::string &, bool, bool) {}
-void ArrangeWindows(QWidget *) {}
-void ShowHelpIndex(QWidget *) {}
-void OpenMoonPhaseWindow(QWidget *) {}
-void OpenEventsWindow(QWidget *) {}
 void ShowReports(QWidget *) {}
 void ShowWorldMap(QWidget *) {}
 void ShowSystemInfo(QWidget *) {}
 void ShowPrinterSetup(QWidget *) {}
-void RefreshEventsWindow() {}
-void RefreshMoonPhaseWindow() {}
-void CloseEventsWindow() {}
 
 }  // namespace kal

@@ -48,6 +48,6 @@ bool RunTwoDatePrompt(QWidget *parent, const std::string &dateText) {
 
 }  // namespace
 
-CalendarPopups CalendarPopups::Program() { return {RunMenu, RunTwoDatePrompt}; }
+CalendarPopups CalendarPopups::Program() { return {RunMenu, RunTwoDatePrompt, RunSystemMenu}; }
 
 }  // namespace kal
