@@ -33,23 +33,20 @@ const char *ActionName(SessionAction action) {
   return "";
 }
 
-SessionAnswer AnswerOf(const QDBusError &error) {
-  const QString name = error.name();
-  const std::string detail = error.message().toStdString();
-  if (error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::NoServer ||
-      error.type() == QDBusError::Disconnected || error.type() == QDBusError::UnknownObject ||
-      error.type() == QDBusError::UnknownMethod || error.type() == QDBusError::UnknownInterface ||
-      error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout) {
-    return {Outcome::Unavailable, detail};
-  }
-  if (name.startsWith(QLatin1String("org.freedesktop.login1.")) &&
-      (name.contains(QLatin1String("Inhibit")) || name.contains(QLatin1String("InProgress")))) {
-    return {Outcome::Blocked, detail};
-  }
-  return {Outcome::Refused, detail};
-}
-
 }  // namespace
+
+SessionAnswer::Outcome OutcomeOfError(const std::string &errorName) {
+  for (const char *missing : {"ServiceUnknown", "NameHasNoOwner", "NoServer", "Disconnected", "UnknownObject",
+                              "UnknownMethod", "UnknownInterface", "NoReply", "Timeout", "TimedOut"}) {
+    if (errorName == std::string("org.freedesktop.DBus.Error.") + missing) return Outcome::Unavailable;
+  }
+  const std::string logind = "org.freedesktop.login1.";
+  if (errorName.compare(0, logind.size(), logind) == 0 &&
+      (errorName.find("Inhibit") != std::string::npos || errorName.find("InProgress") != std::string::npos)) {
+    return Outcome::Blocked;
+  }
+  return Outcome::Refused;
+}
 
 SessionService &SessionService::Current() {
   if (g_installed != nullptr) return *g_installed;
@@ -91,7 +88,8 @@ void LogindSessionService::Request(SessionAction action, std::function<void(cons
   QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, done] {
     watcher->deleteLater();
     if (watcher->isError()) {
-      const SessionAnswer answer = AnswerOf(watcher->error());
+      const QDBusError error = watcher->error();
+      const SessionAnswer answer{OutcomeOfError(error.name().toStdString()), error.message().toStdString()};
       Trace("the login manager said no: " + answer.detail);
       done(answer);
     } else {

@@ -28,6 +28,10 @@ struct SessionAnswer {
   std::string detail;  // the service's own words, when it gave any
 };
 
+// What a D-Bus error of that name means for the request: nobody to ask
+// (no bus, no login manager, no answer), held off or under way, or refused.
+SessionAnswer::Outcome OutcomeOfError(const std::string &errorName);
+
 class SessionService {
  public:
   virtual ~SessionService() = default;
