@@ -58,36 +58,31 @@ std::function<void(const platform::KeyInput &)> KeysTo(TCalendarWindow &main) {
   };
 }
 
-void AfterSideWindowClosed() {
-  if (TCalendarWindow *main = Sides().main) {
-    ArrangeWindows(main);
-    // Its paint enables the window's button and menu item again.
-    main->Invalidate();
-  }
+// A side window has closed: its open flag goes, its menu item comes back,
+// and so does the other window's item unless that window is open; the
+// windows are arranged anew and the calendar's paint gives the button back.
+void SideWindowClosed(bool &open, int ownItem, int otherItem, bool otherOpen) {
+  open = false;
+  TCalendarWindow *main = Sides().main;
+  if (main == nullptr) return;
+  main->Menu().Enable(ownItem, true);
+  if (!otherOpen) main->Menu().Enable(otherItem, true);
+  ArrangeWindows(main);
+  main->Invalidate();
 }
 
 void EventsWindowClosed() {
-  ShellState &shell = Shell();
-  shell.EventsWindowOpen = false;
   if (Sides().events) Sides().events->deleteLater();
   Sides().events = nullptr;
-  if (TCalendarWindow *main = Sides().main) {
-    main->Menu().Enable(kItemEvents, true);
-    if (!shell.MoonPhaseWindowOpen) main->Menu().Enable(kItemMoonPhases, true);
-  }
-  AfterSideWindowClosed();
+  ShellState &shell = Shell();
+  SideWindowClosed(shell.EventsWindowOpen, kItemEvents, kItemMoonPhases, shell.MoonPhaseWindowOpen);
 }
 
 void MoonPhaseWindowClosed() {
-  ShellState &shell = Shell();
-  shell.MoonPhaseWindowOpen = false;
   if (Sides().moonPhases) Sides().moonPhases->deleteLater();
   Sides().moonPhases = nullptr;
-  if (TCalendarWindow *main = Sides().main) {
-    main->Menu().Enable(kItemMoonPhases, true);
-    if (!shell.EventsWindowOpen) main->Menu().Enable(kItemEvents, true);
-  }
-  AfterSideWindowClosed();
+  ShellState &shell = Shell();
+  SideWindowClosed(shell.MoonPhaseWindowOpen, kItemMoonPhases, kItemEvents, shell.EventsWindowOpen);
 }
 
 // Shows a new side window where the arrangement puts it.
