@@ -10,9 +10,7 @@ void ShowAstroDataFor(QWidget *, const CivilDay &) {}
 void ShowStatisticsFor(QWidget *, const CivilDay &) {}
 void ShowOnThisDayFor(QWidget *, const CivilDay &) {}
 void ShowMoonData(QWidget *) {}
-void ShowAbout(QWidget *) {}
 void ShowReports(QWidget *) {}
-void ShowWorldMap(QWidget *) {}
 void ShowSystemInfo(QWidget *) {}
 void ShowPrinterSetup(QWidget *) {}
 

@@ -15,11 +15,11 @@ Run from the repository root:
 import math
 import sys
 
-from picture_kit import Picture, write_pictures, preview_folder
+from picture_kit import TRANSPARENT, Picture, write_pictures, preview_folder
 
 
 def icon(s):
-    p = Picture(s, s, fill="-")
+    p = Picture(s, s, fill=TRANSPARENT)
     u = s / 32.0  # one pixel of the 32-pixel icon
 
     def box(l, t, r, b, fill=None, frame=None):
