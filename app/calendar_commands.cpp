@@ -2,7 +2,6 @@
 // system menu's items and the keys that reach them, always on top, Run
 // Program and the requests to restart or switch off the computer.
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QWindow>
 #include <filesystem>
