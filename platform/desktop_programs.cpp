@@ -27,9 +27,11 @@ struct ToolKnowledge {
   std::vector<const char *> executables;
 };
 
+constexpr char kTerminalAlternative[] = "x-terminal-emulator";
+
 const std::vector<ToolKnowledge> &Knowledge() {
   static const std::vector<ToolKnowledge> kTools = {
-      {DesktopTool::Terminal, "terminal", {"x-terminal-emulator"},
+      {DesktopTool::Terminal, "terminal", {kTerminalAlternative},
        {"org.gnome.Terminal", "org.gnome.Console", "org.kde.konsole", "xfce4-terminal", "mate-terminal", "lxterminal"},
        {{"TerminalEmulator"}},
        {"gnome-terminal", "konsole", "xfce4-terminal", "mate-terminal", "lxterminal", "qterminal", "xterm"}},
@@ -195,15 +197,18 @@ bool ShownOnThisDesktop(const std::map<std::string, std::string> &keys, const Pr
   return std::none_of(not_.begin(), not_.end(), current);
 }
 
-// The command of an entry that starts a program of its own on this
-// desktop; nothing for a hidden, terminal or broken one.
+// The command of an entry that starts a program on this desktop, in a
+// window of its own or, with `inTerminal`, one of those that run in a
+// terminal; nothing for a hidden or broken one.
 std::optional<std::vector<std::string>> EntryCommand(const std::map<std::string, std::string> &keys,
                                                      const std::vector<std::string> &files,
-                                                     const ProgramSearch &search) {
+                                                     const ProgramSearch &search, bool inTerminal) {
   auto type = keys.find("Type");
   auto exec = keys.find("Exec");
   if (type == keys.end() || type->second != "Application" || exec == keys.end()) return std::nullopt;
-  if (IsTrue(keys, "Hidden") || IsTrue(keys, "NoDisplay") || IsTrue(keys, "Terminal")) return std::nullopt;
+  if (IsTrue(keys, "Hidden") || IsTrue(keys, "NoDisplay") || IsTrue(keys, "Terminal") != inTerminal) {
+    return std::nullopt;
+  }
   if (!ShownOnThisDesktop(keys, search)) return std::nullopt;
   if (auto tryExec = keys.find("TryExec");
       tryExec != keys.end() && !FindExecutable(Unescape(tryExec->second), search)) {
@@ -338,22 +343,23 @@ std::optional<std::vector<std::string>> ExecArguments(const std::string &exec, c
 std::optional<std::vector<std::string>> FindDesktopTool(DesktopTool tool, const std::vector<std::string> &files,
                                                        const ProgramSearch &search) {
   const ToolKnowledge &knowledge = KnowledgeOf(tool);
+  auto withFiles = [&](std::vector<std::string> command) {
+    command.insert(command.end(), files.begin(), files.end());
+    return command;
+  };
   for (const char *alternative : knowledge.alternatives) {
     const std::string link = search.alternativesDir + "/" + alternative;
-    if (IsExecutableFile(link)) {
-      std::vector<std::string> command{link};
-      command.insert(command.end(), files.begin(), files.end());
-      return command;
-    }
+    if (IsExecutableFile(link)) return withFiles({link});
   }
 
   const auto entries = DesktopEntries(search);
-  for (const char *id : knowledge.desktopIds) {
-    auto it = entries.find(id);
-    if (it == entries.end()) continue;
-    if (auto command = EntryCommand(ReadDesktopEntry(it->second), files, search)) return command;
-  }
-  if (!knowledge.categorySets.empty()) {
+  auto fromEntries = [&](bool inTerminal) -> std::optional<std::vector<std::string>> {
+    for (const char *id : knowledge.desktopIds) {
+      auto it = entries.find(id);
+      if (it == entries.end()) continue;
+      if (auto command = EntryCommand(ReadDesktopEntry(it->second), files, search, inTerminal)) return command;
+    }
+    if (knowledge.categorySets.empty()) return std::nullopt;
     for (const auto &[id, path] : entries) {
       const auto keys = ReadDesktopEntry(path);
       const auto categories = ListValue(keys, "Categories");
@@ -361,16 +367,23 @@ std::optional<std::vector<std::string>> FindDesktopTool(DesktopTool tool, const 
                        [&](const auto &set) { return InCategories(categories, set); })) {
         continue;
       }
-      if (auto command = EntryCommand(keys, files, search)) return command;
+      if (auto command = EntryCommand(keys, files, search, inTerminal)) return command;
     }
-  }
+    return std::nullopt;
+  };
+  if (auto command = fromEntries(false)) return command;
 
   for (const char *name : knowledge.executables) {
-    if (auto program = FindExecutable(name, search)) {
-      std::vector<std::string> command{*program};
-      command.insert(command.end(), files.begin(), files.end());
-      return command;
-    }
+    if (auto program = FindExecutable(name, search)) return withFiles({*program});
+  }
+
+  // A program that runs in a terminal, in the terminal that Debian's
+  // alternative names: that one takes its command after -e.
+  const std::string terminal = search.alternativesDir + "/" + kTerminalAlternative;
+  if (tool == DesktopTool::Terminal || !IsExecutableFile(terminal)) return std::nullopt;
+  if (auto command = fromEntries(true)) {
+    command->insert(command->begin(), {terminal, "-e"});
+    return command;
   }
   return std::nullopt;
 }

@@ -4,8 +4,9 @@
 //
 // A tool is looked for, in this order, as a Debian alternative
 // (x-terminal-emulator), as a desktop entry that is known to be such a
-// tool or whose categories say so ("Calculator"), and as a program of a
-// known name on the PATH.  The command comes from the entry's Exec line,
+// tool or whose categories say so ("Calculator"), as a program of a known
+// name on the PATH, and last as such an entry of a program that runs in a
+// terminal, started in the terminal of the Debian alternative.  The command comes from the entry's Exec line,
 // split into a list of arguments as the desktop entry rules quote them, the
 // files put where its field codes ask; nothing goes through a shell.
 // Plain C++ without Qt: the folders to look in are handed in.

@@ -113,6 +113,18 @@ TEST_F(DesktopProgramsTest, TheAlternativeComesFirstAndThePathLast) {
   EXPECT_EQ(Find(DesktopTool::Terminal), (Args{xterm}));
 }
 
+TEST_F(DesktopProgramsTest, AProgramOfTheTerminalRunsInTheChosenTerminal) {
+  const std::string vim = Program("vim");
+  Entry("vim.desktop", "Exec=vim %F\nTerminal=true\nCategories=Utility;TextEditor;\n");
+  // Without Debian's terminal there is nothing to run it in.
+  EXPECT_EQ(Find(DesktopTool::TextEditor, {"a b.txt"}), std::nullopt);
+  const std::string terminal = Program("x-terminal-emulator", "alternatives");
+  EXPECT_EQ(Find(DesktopTool::TextEditor, {"a b.txt"}), (Args{terminal, "-e", vim, "a b.txt"}));
+  // An editor with a window of its own comes first.
+  const std::string mousepad = Program("mousepad");
+  EXPECT_EQ(Find(DesktopTool::TextEditor, {"a b.txt"}), (Args{mousepad, "a b.txt"}));
+}
+
 TEST(ExecArguments, SplitAsTheDesktopEntryRulesQuote) {
   struct Case {
     const char *exec;
