@@ -38,6 +38,7 @@ LoadedLocation LoadLocation(int32_t continent, int32_t city, const LocationFileR
   if (continent == kOwnPlaceGroup) {
     if (auto lines = readFile()) {
       texts = *lines;
+      result.badValue = FindBadPlaceValue(texts);
     } else {
       result.status = LoadStatus::kLocationFileMissing;
     }
@@ -68,6 +69,25 @@ std::optional<FileWriteError> WriteLocationFile(const std::string &path, std::st
   content.append(zoneText).append("\r\n");
   if (auto reason = ReplaceFileAtomically(path, content)) return FileWriteError{path, *reason};
   return std::nullopt;
+}
+
+std::string BadPlaceValueText(const std::string &path, const BadPlaceValue &bad) {
+  const char *what = "";
+  const char *readAs = "0";
+  switch (bad.field) {
+    case kLatitudeDegrees: what = "no latitude from 0 to 90 degrees"; break;
+    case kLatitudeMinutes:
+    case kLongitudeMinutes: what = "no count of minutes from 0 to 59"; break;
+    case kLongitudeDegrees: what = "no longitude from 0 to 359 degrees"; break;
+    case kPlaceDstCountry: what = "no daylight-saving country from 0 to 27"; break;
+    case kPlaceZone:
+      what = "no time zone of the form +01.0 from -12.0 to +13.0";
+      readAs = "+00.0";
+      break;
+    default: what = "not what this line may hold"; break;
+  }
+  return path + ", line " + std::to_string(bad.field + 1) + ": \"" + bad.text + "\" is " + what + "; it is read as " +
+         readAs + ".";
 }
 
 std::string LocationName(const Location &location, const LocationFileReader &readFile) {
