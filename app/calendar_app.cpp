@@ -19,7 +19,7 @@ namespace {
 void ReportSettingsProblems(const StartupReport &report) {
   bool beep = Shell().settings.DialogSounds;
   if (report.settingsWriteError) {
-    platform::ShowMessage(nullptr, kFileErrorTitle, SettingsWriteErrorText(*report.settingsWriteError),
+    platform::ShowMessage(nullptr, kFileErrorTitle, FirstRunWriteErrorText(*report.settingsWriteError),
                           platform::MessageIcon::Exclamation, platform::MessageButtons::Ok, beep);
   }
   if (report.settingsReadError) {

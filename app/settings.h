@@ -103,8 +103,10 @@ std::optional<std::string> SaveSettings(const std::string &path, const Settings 
                                         std::string_view zoneText);
 
 // The texts of the "File Error" boxes for a settings file that could not be
-// written or read.
+// saved over an earlier one, could not be created at a first run, or could
+// not be read.
 std::string SettingsWriteErrorText(const std::string &reason);
+std::string FirstRunWriteErrorText(const std::string &reason);
 std::string SettingsReadErrorText(const std::string &reason);
 
 // The preferences the views and reports read, taken from the settings.

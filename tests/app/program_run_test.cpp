@@ -2,8 +2,11 @@
 // writes "kalendrion: ..." trace lines to standard error when
 // KALENDRION_TRACE is set; the tests wait for them.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -162,6 +165,56 @@ TEST_F(ProgramRun, PlatformOlderThan31GivesTheVersionErrorBox) {
   // The settings were read (and here written) before the check, as
   // start-up orders it; the older shell's first-run values went in.
   EXPECT_EQ(ReadWholeFile(IniPath()), FormatSettingsFile(FirstRunSettings(false), "+00.0"));
+}
+
+TEST_F(ProgramRun, DamagedOrSpecialFilesAreToldAndTheWindowStillOpens) {
+  const std::string home = home_.path().toStdString();
+  Settings own = FirstRunSettings(true);
+  own.PositionContinent = 10;
+  own.PositionCity = -1;
+  own.UserCity = true;
+  ASSERT_FALSE(ReplaceFileAtomically(IniPath(), FormatSettingsFile(own, "+00.0")));
+  ASSERT_FALSE(ReplaceFileAtomically(home + "/KALENDRN.ZON",
+                                     "Nowhere\r\n52\r\n12\r\nNE\r\n0\r\n7\r\n0\r\n+1e30\r\n"));
+  QString errors;
+  auto p = Start({}, Environment());
+  EXPECT_TRUE(WaitForError(*p, "window shown", errors)) << errors.toStdString();
+  EXPECT_TRUE(WaitForError(*p, "message box \"File Error\" (exclamation): KALENDRN.ZON, line 8: \"+1e30\" is no time zone",
+                           errors))
+      << errors.toStdString();
+  EXPECT_EQ(Stop(*p), 0);
+  EXPECT_FALSE(errors.contains("Runtime error"));
+
+  // A FIFO for a settings file is refused at once; the program runs on the
+  // first-run values and leaves it alone.
+  ASSERT_EQ(::unlink(IniPath().c_str()), 0);
+  ASSERT_EQ(::mkfifo(IniPath().c_str(), 0600), 0);
+  errors.clear();
+  p = Start({}, Environment());
+  EXPECT_TRUE(WaitForError(*p, "window shown", errors)) << errors.toStdString();
+  EXPECT_TRUE(errors.contains("message box \"File Error\" (exclamation): The settings file KALENDR4.INI could not be "
+                              "read (not a regular file)"))
+      << errors.toStdString();
+  EXPECT_EQ(Stop(*p), 0);
+}
+
+TEST_F(ProgramRun, FirstRunThatCannotWriteItsFileSpeaksOfNoEarlierFile) {
+  QProcess p;
+  p.setProcessEnvironment(Environment());
+  p.setChildProcessModifier([] {
+    const rlimit none{0, 0};
+    ::setrlimit(RLIMIT_FSIZE, &none);
+  });
+  p.start(kProgram, {"--home", home_.path()});
+  ASSERT_TRUE(p.waitForStarted(5000));
+  QString errors;
+  ASSERT_TRUE(WaitForError(p, "window shown", errors)) << errors.toStdString();
+  EXPECT_TRUE(errors.contains("message box \"File Error\" (exclamation): The settings file KALENDR4.INI could not be "
+                              "created ("))
+      << errors.toStdString();
+  EXPECT_FALSE(errors.contains("previous"));
+  EXPECT_EQ(Stop(p), 0);
+  EXPECT_TRUE(QDir(home_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(ProgramRun, CommandLineErrorsAndCommands) {
