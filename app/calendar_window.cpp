@@ -6,7 +6,6 @@
 #include <QTimer>
 
 #include "app/dialog_entries.h"
-#include "app/main_window_pictures.h"
 #include "app/main_window_places.h"
 #include "app/settings_store.h"
 #include "app/shell_state.h"
@@ -22,6 +21,7 @@
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
+#include "resources/program_pictures.h"
 #include "views/astro_texts.h"
 #include "views/text_format.h"
 

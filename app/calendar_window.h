@@ -26,6 +26,7 @@
 #include "app/main_window_navigation.h"
 #include "app/window_geometry.h"
 #include "orbit.h"
+#include "platform/help.h"
 #include "platform/top_window.h"
 
 class QScrollBar;
@@ -36,7 +37,7 @@ class TToolbar;
 
 inline constexpr char kCalendarClassName[] = "Kalendrion";
 inline constexpr char kCalendarTitle[] = "Kalendrion";
-inline constexpr char kHelpFile[] = "KL_HELP.HLP";
+inline constexpr const char *kHelpFile = platform::kProgramHelpFile;
 inline constexpr int kSecondTimer = 1;
 inline constexpr int kSecondTimerInterval = 1000;
 

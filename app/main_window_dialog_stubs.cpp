@@ -19,5 +19,9 @@ void OpenEventsWindow(QWidget *) {}
 void ShowReports(QWidget *) {}
 void ShowWorldMap(QWidget *) {}
 void ShowSystemInfo(QWidget *) {}
+void ShowPrinterSetup(QWidget *) {}
+void RefreshEventsWindow() {}
+void RefreshMoonPhaseWindow() {}
+void CloseEventsWindow() {}
 
 }  // namespace kal

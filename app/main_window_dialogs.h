@@ -34,6 +34,15 @@ void OpenEventsWindow(QWidget *parent);
 void ShowReports(QWidget *parent);
 void ShowWorldMap(QWidget *parent);
 void ShowSystemInfo(QWidget *parent);
+// The printing framework's printer set-up on the program's printer object.
+void ShowPrinterSetup(QWidget *parent);
+
+// The side windows, for whatever changes what they show: each redraws at
+// once when it is open and does nothing when it is closed.
+void RefreshEventsWindow();     // the shown year, the place or the day changed
+void RefreshMoonPhaseWindow();  // the shown month, the place or the day changed
+// Closes the events window if it is open (the Julian calendar has none).
+void CloseEventsWindow();
 
 struct MainWindowEntries {
   std::function<void(QWidget *)> astroData;                        // window command 300

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/main_window_pictures.h"
+#include "resources/program_pictures.h"
 
 namespace kal {
 namespace {

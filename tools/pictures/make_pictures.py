@@ -3,14 +3,14 @@
 
 The pictures are ours, drawn here from circles, lines and boxes:
 
-  button_500.xpm .. button_510.xpm  the 20 x 20 toolbar glyphs
+  bitmap_500.xpm .. bitmap_510.xpm  the 20 x 20 toolbar glyphs
   clock2.xpm                        the 16 x 16 daylight-saving clock
-  graying.xpm                       the 8 x 8 checker that greys a disabled button
+  grayingbitmap.xpm                 the 8 x 8 checker that greys a disabled button
   toolbar_data_1.inc                the toolbar resource "ToolBarData_1": little-endian
                                     16-bit words, a count, then (bitmap, value) pairs
 
-XPM files are C source, so the program includes them as they are.  Run from
-the repository root:  python3 tools/pictures/make_pictures.py [--preview DIR]
+The program embeds every file of resources/pictures and finds a picture by
+its file name.  Run from the repository root:  python3 tools/pictures/make_pictures.py [--preview DIR]
 (--preview also writes enlarged PNG files for looking at them).
 """
 
@@ -18,85 +18,8 @@ import math
 import os
 import struct
 import sys
-import zlib
 
-OUT = os.path.join("resources", "pictures")
-
-PALETTE = {
-    ".": (192, 192, 192),  # the button face: the glyphs stand on it
-    "K": (0, 0, 0),
-    "W": (255, 255, 255),
-    "D": (128, 128, 128),
-    "Y": (255, 255, 0),
-    "O": (255, 128, 0),
-    "R": (255, 0, 0),
-    "M": (128, 0, 0),
-    "B": (0, 0, 255),
-    "N": (0, 0, 128),
-    "T": (0, 128, 128),
-    "C": (0, 255, 255),
-    "E": (0, 128, 0),
-    "G": (0, 255, 0),
-    "P": (255, 255, 192),  # paper
-    "U": (128, 64, 0),     # brown
-}
-
-
-class Picture:
-    def __init__(self, w, h, fill="."):
-        self.w, self.h = w, h
-        self.px = [[fill] * w for _ in range(h)]
-
-    def set(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = c
-
-    def get(self, x, y):
-        return self.px[y][x]
-
-    def rect(self, l, t, r, b, fill=None, frame=None):
-        """Box with corners (l, t) and (r, b), both inside."""
-        for y in range(t, b + 1):
-            for x in range(l, r + 1):
-                edge = x in (l, r) or y in (t, b)
-                if edge and frame:
-                    self.set(x, y, frame)
-                elif fill:
-                    self.set(x, y, fill)
-
-    def line(self, x0, y0, x1, y1, c):
-        dx, dy = abs(x1 - x0), -abs(y1 - y0)
-        sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
-        err = dx + dy
-        while True:
-            self.set(x0, y0, c)
-            if x0 == x1 and y0 == y1:
-                break
-            e2 = 2 * err
-            if e2 >= dy:
-                err += dy
-                x0 += sx
-            if e2 <= dx:
-                err += dx
-                y0 += sy
-
-    def disc(self, cx, cy, r, fill=None, frame=None):
-        """Pixels whose centres lie within r of (cx, cy); the frame is the outer ring."""
-        for y in range(self.h):
-            for x in range(self.w):
-                d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
-                if d <= r:
-                    if frame and d > r - 1.0:
-                        self.set(x, y, frame)
-                    elif fill:
-                        self.set(x, y, fill)
-
-    def pattern(self, x0, y0, rows, colours):
-        """Stamps rows of characters; a blank leaves the pixel alone."""
-        for j, row in enumerate(rows):
-            for i, ch in enumerate(row):
-                if ch != " ":
-                    self.set(x0 + i, y0 + j, colours.get(ch, ch))
+from picture_kit import OUT, Picture, write_pictures, preview_folder
 
 
 QUESTION = [
@@ -355,35 +278,6 @@ TOOLBAR_1 = [
 ]
 
 
-def xpm(name, pic):
-    used = sorted({c for row in pic.px for c in row})
-    lines = ["/* XPM */", "static const char *const %s[] = {" % name,
-             '"%d %d %d 1",' % (pic.w, pic.h, len(used))]
-    for c in used:
-        r, g, b = PALETTE[c]
-        lines.append('"%s c #%02X%02X%02X",' % (c, r, g, b))
-    for i, row in enumerate(pic.px):
-        lines.append('"%s"%s' % ("".join(row), "," if i + 1 < pic.h else ""))
-    lines.append("};")
-    return "\n".join(lines) + "\n"
-
-
-def png(pic, scale):
-    w, h = pic.w * scale, pic.h * scale
-    raw = bytearray()
-    for y in range(h):
-        raw.append(0)
-        for x in range(w):
-            raw.extend(PALETTE[pic.get(x // scale, y // scale)])
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(bytes(raw))) + chunk(b"IEND", b""))
-
-
 def toolbar_words(tools):
     data = struct.pack("<H", len(tools))
     for bitmap, value in tools:
@@ -392,24 +286,14 @@ def toolbar_words(tools):
 
 
 def main():
-    preview = None
-    if "--preview" in sys.argv:
-        preview = sys.argv[sys.argv.index("--preview") + 1]
-        os.makedirs(preview, exist_ok=True)
     pictures = {
-        "button_500": help_index(), "button_501": moon_phases(), "button_502": events(),
-        "button_503": on_this_day(), "button_504": reports(), "button_505": astro_data(),
-        "button_506": world_map(), "button_507": system_info(), "button_508": preferences(),
-        "button_509": position(), "button_510": context_help(),
-        "clock2": clock2(), "graying": graying(),
+        "bitmap_500": help_index(), "bitmap_501": moon_phases(), "bitmap_502": events(),
+        "bitmap_503": on_this_day(), "bitmap_504": reports(), "bitmap_505": astro_data(),
+        "bitmap_506": world_map(), "bitmap_507": system_info(), "bitmap_508": preferences(),
+        "bitmap_509": position(), "bitmap_510": context_help(),
+        "clock2": clock2(), "grayingbitmap": graying(),
     }
-    os.makedirs(OUT, exist_ok=True)
-    for name, pic in pictures.items():
-        with open(os.path.join(OUT, name + ".xpm"), "w") as f:
-            f.write(xpm(name + "_xpm", pic))
-        if preview:
-            with open(os.path.join(preview, name + ".png"), "wb") as f:
-                f.write(png(pic, 8))
+    write_pictures(pictures, preview_folder(sys.argv))
     data = toolbar_words(TOOLBAR_1)
     with open(os.path.join(OUT, "toolbar_data_1.inc"), "w") as f:
         f.write("// ToolBarData_1, written by tools/pictures/make_pictures.py: a count of tools,\n")

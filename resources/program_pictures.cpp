@@ -1,0 +1,48 @@
+#include "resources/program_pictures.h"
+
+#include <map>
+#include <string>
+
+#include "resources/embedded_file.h"
+
+namespace kal {
+
+extern const EmbeddedFile kProgramPictures[];
+extern const std::size_t kProgramPictures_count;
+
+namespace {
+
+constexpr unsigned char kToolBarData1[] = {
+#include "resources/pictures/toolbar_data_1.inc"
+};
+
+const EmbeddedFile *FindPicture(std::string_view stem) {
+  const std::span<const EmbeddedFile> files(kProgramPictures, kProgramPictures_count);
+  for (const char *extension : {".xpm", ".png"}) {
+    if (const EmbeddedFile *file = FindEmbeddedFile(files, std::string(stem) + extension)) return file;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QImage ProgramBitmap(std::string_view name) {
+  static std::map<std::string, QImage, std::less<>> cache;
+  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  QImage image;
+  if (const EmbeddedFile *file = FindPicture(name)) {
+    image.loadFromData(file->data, static_cast<int>(file->size));
+    if (!image.isNull() && !image.hasAlphaChannel()) image = image.convertToFormat(QImage::Format_RGB32);
+  }
+  cache.emplace(std::string(name), image);
+  return image;
+}
+
+QImage ProgramBitmap(int number) { return ProgramBitmap("bitmap_" + std::to_string(number)); }
+
+std::span<const unsigned char> ToolBarResource(std::string_view name) {
+  if (name == "ToolBarData_1") return kToolBarData1;
+  return {};
+}
+
+}  // namespace kal

@@ -1,0 +1,24 @@
+// The program's own pictures, drawn by the generators under tools/pictures
+// and compiled in from resources/pictures, and the toolbar resource.
+//
+// A picture is found by its file name without the extension, compared
+// without regard to case: numbered pictures are "bitmap_<number>" (the
+// toolbar glyphs 500..510, the dialog buttons 1012, 3012, ...), named ones
+// their name ("CLOCK2", "GrayingBitmap", "icon_1").
+#pragma once
+
+#include <QImage>
+#include <span>
+#include <string_view>
+
+namespace kal {
+
+// A null image when there is no such picture.
+QImage ProgramBitmap(int number);
+QImage ProgramBitmap(std::string_view name);
+
+// The bytes of a "ToolBarData" resource by name ("ToolBarData_1"); empty
+// when there is none.
+std::span<const unsigned char> ToolBarResource(std::string_view name);
+
+}  // namespace kal
