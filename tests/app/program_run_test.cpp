@@ -13,8 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "location/atomic_file.h"
 #include "app/settings.h"
+#include "foreign_listener.h"
+#include "location/atomic_file.h"
+#include "platform/instance_guard.h"
 
 namespace kal {
 namespace {
@@ -104,6 +106,67 @@ TEST_F(ProgramRun, SecondStartActivatesTheFirstAndEnds) {
   EXPECT_FALSE(second.contains("window shown"));
   EXPECT_TRUE(WaitForError(*p, "activation: bringing the window to the top", first)) << first.toStdString();
   EXPECT_EQ(p->state(), QProcess::Running);
+  EXPECT_EQ(Stop(*p), 0);
+}
+
+TEST_F(ProgramRun, StartsUnderAnotherHomeRunBeside) {
+  QString first, second;
+  auto p = Start({}, Environment());
+  ASSERT_TRUE(WaitForError(*p, "window shown", first)) << first.toStdString();
+  QTemporaryDir otherHome;
+  auto q = std::make_unique<QProcess>();
+  q->setProcessEnvironment(Environment());
+  q->start(kProgram, {"--home", otherHome.path()});
+  ASSERT_TRUE(q->waitForStarted(5000));
+  EXPECT_TRUE(WaitForError(*q, "window shown", second)) << second.toStdString();
+  EXPECT_FALSE(second.contains("already running"));
+  EXPECT_EQ(Stop(*q), 0);
+  EXPECT_EQ(Stop(*p), 0);
+  first += QString::fromUtf8(p->readAllStandardError());
+  EXPECT_FALSE(first.contains("activation"));
+}
+
+// The socket path the program takes in Environment(): the test key and
+// runtime folder set here for the time of the call.
+std::string ProgramSocketPath(const QProcessEnvironment &env, const QString &home) {
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), key = qgetenv("KALENDRION_INSTANCE_KEY");
+  qputenv("XDG_RUNTIME_DIR", env.value("XDG_RUNTIME_DIR").toUtf8());
+  qputenv("KALENDRION_INSTANCE_KEY", env.value("KALENDRION_INSTANCE_KEY").toUtf8());
+  const std::string path = platform::InstanceSocketPath(home.toStdString(), "");
+  qputenv("XDG_RUNTIME_DIR", runtime);
+  qputenv("KALENDRION_INSTANCE_KEY", key);
+  return path;
+}
+
+TEST_F(ProgramRun, AnotherUsersSocketNeitherStopsTheStartNorIsAsked) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to listen as another user";
+  // Where the program listens, a listener of another user that claims to
+  // have shown the window.
+  const std::string path = ProgramSocketPath(Environment(), home_.path());
+  ASSERT_FALSE(path.empty());
+  test::ForeignListener stranger(path, test::kNobody);
+  ASSERT_TRUE(stranger.listening());
+  QString errors;
+  auto p = Start({}, Environment());
+  EXPECT_TRUE(WaitForError(*p, "window shown", errors)) << errors.toStdString();
+  EXPECT_TRUE(errors.contains("is another user's; it is not asked and is replaced")) << errors.toStdString();
+  EXPECT_EQ(Stop(*p), 0);
+
+  // Without a runtime folder, the shared temporary folder holds a private
+  // folder of ours; one that someone else made there first is not used.
+  QTemporaryDir tmp;
+  const std::string own = tmp.path().toStdString() + "/kalendrion-" + std::to_string(::geteuid());
+  ASSERT_EQ(::mkdir(own.c_str(), 0777), 0);
+  ASSERT_EQ(::chown(own.c_str(), test::kNobody, test::kNobody), 0);
+  QProcessEnvironment env = Environment();
+  env.remove("XDG_RUNTIME_DIR");
+  env.insert("TMPDIR", tmp.path());
+  errors.clear();
+  p = Start({}, env);
+  EXPECT_TRUE(WaitForError(*p, "window shown", errors)) << errors.toStdString();
+  EXPECT_TRUE(errors.contains("instance guard: no private folder for the socket (" + QString::fromStdString(own) +
+                              " belongs to another user)"))
+      << errors.toStdString();
   EXPECT_EQ(Stop(*p), 0);
 }
 
