@@ -86,11 +86,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string> &arguments) {
     } else if (name == "--orbit") {
       if (!takeValue()) return fail("--orbit needs fp or sw");
       line.orbit = ParseOrbitBuild(value);
-      if (!line.orbit) return fail("--orbit takes fp or sw, not \"" + value + "\"");
+      if (!line.orbit) return fail("--orbit takes fp or sw, not " + QuotedText(value));
     } else if (name == "--city") {
       if (!takeValue()) return fail("--city needs GROUP:INDEX");
       line.city = ParseCity(value);
-      if (!line.city) return fail("--city takes GROUP:INDEX with a group from 1 to 9, not \"" + value + "\"");
+      if (!line.city) return fail("--city takes GROUP:INDEX with a group from 1 to 9, not " + QuotedText(value));
     } else if (name == "--help" || name == "-h") {
       if (hasValue) return fail("--help takes no value");
       line.help = true;
@@ -100,11 +100,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string> &arguments) {
     } else if (!line.command.empty()) {
       line.arguments.push_back(arg);  // the command's own
     } else if (arg.rfind("-", 0) == 0 && arg != "-") {
-      return fail("unknown option \"" + arg + "\"");
+      return fail("unknown option " + QuotedText(arg));
     } else if (IsCommandName(arg)) {
       line.command = arg;
     } else {
-      return fail("unknown command \"" + arg + "\"");
+      return fail("unknown command " + QuotedText(arg));
     }
   }
   return parsed;
@@ -288,7 +288,7 @@ bool NumberOption(Arguments &args, const char *name, std::optional<int> &value, 
   if (!text) return false;
   if (!error) {
     value = WholeNumber(*text);
-    if (!value) error = BadArgument(std::string(name) + " takes a whole number, not \"" + *text + "\"");
+    if (!value) error = BadArgument(std::string(name) + " takes a whole number, not " + QuotedText(*text));
   }
   return true;
 }
@@ -315,7 +315,7 @@ bool ReadSwitch(Arguments &args, const std::string &name, bool &value) {
 }
 
 CommandError Unexpected(const std::string &command, const std::string &word) {
-  return BadArgument(command + ": unexpected argument \"" + word + "\"");
+  return BadArgument(command + ": unexpected argument " + QuotedText(word));
 }
 
 // The status display of a run without a window: nothing to show, and
@@ -352,7 +352,7 @@ std::optional<CommandError> PrepareReport(Arguments &args, const CommandSetting 
   if (args.Done()) return BadArgument("report needs calendar, lunar, daily or all");
   const std::string kind = args.Take();
   if (kind != "calendar" && kind != "lunar" && kind != "daily" && kind != "all")
-    return BadArgument("report takes calendar, lunar, daily or all, not \"" + kind + "\"");
+    return BadArgument("report takes calendar, lunar, daily or all, not " + QuotedText(kind));
   std::optional<int> year, month;
   ReportSwitches switches;
   while (!args.Done()) {
@@ -418,11 +418,11 @@ std::optional<CommandError> PrepareAstro(Arguments &args, const CommandSetting &
   AstroMoment moment;
   if (dateText) {
     const std::optional<CivilDate> date = ParseDate(*dateText);
-    if (!date) return BadArgument("--date takes YYYY-MM-DD, not \"" + *dateText + "\"");
+    if (!date) return BadArgument("--date takes YYYY-MM-DD, not " + QuotedText(*dateText));
     if (auto error = CheckDate(*date, *dateText, cs)) return error;
     if (timeText) {
       const std::optional<ClockTime> time = ParseTime(*timeText);
-      if (!time) return BadArgument("--time takes HH:MM, not \"" + *timeText + "\"");
+      if (!time) return BadArgument("--time takes HH:MM, not " + QuotedText(*timeText));
       moment.day = date->day;
       moment.month = date->month;
       moment.year = date->year;
@@ -486,7 +486,7 @@ std::optional<CommandError> PrepareStats(Arguments &args, const CommandSetting &
   std::array<CivilDate, 2> parsed;
   for (int i = 0; i < 2; ++i) {
     const std::optional<CivilDate> date = ParseDate(dates[i]);
-    if (!date) return BadArgument("stats takes dates as YYYY-MM-DD, not \"" + dates[i] + "\"");
+    if (!date) return BadArgument("stats takes dates as YYYY-MM-DD, not " + QuotedText(dates[i]));
     if (auto error = CheckDate(*date, dates[i], cs)) return error;
     parsed[i] = *date;
   }
@@ -519,13 +519,14 @@ std::optional<CommandError> PrepareExport(Arguments &args, const CommandEnvironm
 // Arguments first, so that a bad command line is told as such whatever the
 // home folder holds, and leaves no trace; then the place, the home folder
 // and the library.
-std::optional<CommandError> Run(const CommandLine &line, const CommandEnvironment &env) {
-  CommandSetting cs;
+// The command's arguments checked against the settings: what it will do,
+// or why it will not.
+std::optional<CommandError> Prepare(const CommandLine &line, const CommandEnvironment &env, CommandSetting &cs,
+                                    Prepared &prepared) {
   cs.settings = ReadSettings(env);
   if (auto error = CheckCity(line, cs)) return error;
 
   Arguments args(line.arguments);
-  Prepared prepared;
   std::optional<CommandError> error;
   if (line.command == "report") {
     error = PrepareReport(args, cs, env, prepared);
@@ -538,9 +539,15 @@ std::optional<CommandError> Run(const CommandLine &line, const CommandEnvironmen
   } else if (line.command == "export") {
     error = PrepareExport(args, env, prepared);
   } else {
-    error = BadArgument("unknown command \"" + line.command + "\"");
+    error = BadArgument("unknown command " + QuotedText(line.command));
   }
-  if (error) return error;
+  return error;
+}
+
+std::optional<CommandError> Run(const CommandLine &line, const CommandEnvironment &env) {
+  CommandSetting cs;
+  Prepared prepared;
+  if (auto error = Prepare(line, env, cs, prepared)) return error;
 
   if (prepared.needsPlace) {
     if (auto placeError = LoadPlace(line, env, cs)) return placeError;
@@ -561,6 +568,13 @@ std::optional<CommandError> Run(const CommandLine &line, const CommandEnvironmen
 }
 
 }  // namespace
+
+std::optional<std::string> CommandArgumentError(const CommandLine &line, const CommandEnvironment &environment) {
+  CommandSetting cs;
+  Prepared prepared;
+  if (const std::optional<CommandError> error = Prepare(line, environment, cs, prepared)) return error->message;
+  return std::nullopt;
+}
 
 int RunCommand(const CommandLine &line, const CommandEnvironment &environment) {
   const std::optional<CommandError> error = Run(line, environment);

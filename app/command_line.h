@@ -71,4 +71,9 @@ struct CommandEnvironment {
 // written and no folder made then).
 int RunCommand(const CommandLine &line, const CommandEnvironment &environment);
 
+// The check of the command's arguments that RunCommand makes first, alone:
+// the one-line message of exit code 2, or nothing when they are good.
+// Reads the settings file of the home folder, writes nothing.
+std::optional<std::string> CommandArgumentError(const CommandLine &line, const CommandEnvironment &environment);
+
 }  // namespace kal

@@ -14,9 +14,12 @@ constexpr std::size_t kFileLineLimit = 79;
 std::optional<PlaceTexts> ReadLocationFile(const std::string &path) {
   std::optional<std::string> content = ReadWholeFile(path);
   if (!content) return std::nullopt;
+  return LocationFileLines(*content);
+}
 
+PlaceTexts LocationFileLines(std::string_view content) {
   PlaceTexts lines;
-  std::string_view rest = *content;
+  std::string_view rest = content;
   for (std::string &line : lines) {
     if (rest.empty()) break;
     std::size_t end = rest.find('\n');
@@ -71,6 +74,22 @@ std::optional<FileWriteError> WriteLocationFile(const std::string &path, std::st
   return std::nullopt;
 }
 
+std::string QuotedText(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown = "\"";
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0xF];
+    } else {
+      shown += c;
+    }
+  }
+  return shown + "\"";
+}
+
 std::string BadPlaceValueText(const std::string &path, const BadPlaceValue &bad) {
   const char *what = "";
   const char *readAs = "0";
@@ -86,8 +105,8 @@ std::string BadPlaceValueText(const std::string &path, const BadPlaceValue &bad)
       break;
     default: what = "not what this line may hold"; break;
   }
-  return path + ", line " + std::to_string(bad.field + 1) + ": \"" + bad.text + "\" is " + what + "; it is read as " +
-         readAs + ".";
+  return path + ", line " + std::to_string(bad.field + 1) + ": " + QuotedText(bad.text) + " is " + what +
+         "; it is read as " + readAs + ".";
 }
 
 std::string LocationName(const Location &location, const LocationFileReader &readFile) {

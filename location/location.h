@@ -57,6 +57,8 @@ struct Location {
 // to 79 characters; lines the file lacks are empty.  Nothing when the file
 // cannot be read.
 std::optional<PlaceTexts> ReadLocationFile(const std::string &path);
+// The same lines from the file's bytes.
+PlaceTexts LocationFileLines(std::string_view content);
 
 // Where LoadLocation and LocationName get the own place from; the program
 // passes LocationFileAt(kLocationFileName).
@@ -101,6 +103,10 @@ std::optional<FileWriteError> WriteLocationFile(const std::string &path, std::st
                                                 std::string_view longitudeDegrees,
                                                 std::string_view longitudeMinutes, int dstCountry,
                                                 std::string_view zoneText);
+
+// A text from a file or the command line as a one-line message shows it:
+// in double quotes, with control characters written as \xNN.
+std::string QuotedText(std::string_view text);
 
 // What the user is told of a bad value in the location file at `path`:
 // "KALENDRN.ZON, line 8: \"1e38\" is no time zone of the form +01.0 from
