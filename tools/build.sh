@@ -1,6 +1,24 @@
 #!/usr/bin/env bash
-# Configures and builds Kalendrion into ./build.
+# Configures and builds Kalendrion.
+#   tools/build.sh             into ./build (g++, RelWithDebInfo)
+#   tools/build.sh --sanitize  into ./build-sanitize: clang with AddressSanitizer
+#                              and UBSan, the fuzz targets as libFuzzer programs
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+case "${1:-}" in
+  "")
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j "$(nproc)"
+    ;;
+  --sanitize)
+    # -O1 with line tables: readable reports, and a build of about half the time.
+    CC=clang-14 CXX=clang++-14 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
+      -DKALENDRION_SANITIZE=ON -DKALENDRION_FUZZ=ON -DKALENDRION_WITH_BENCH=OFF >/dev/null
+    cmake --build build-sanitize -j "$(nproc)"
+    ;;
+  *)
+    echo "usage: tools/build.sh [--sanitize]" >&2
+    exit 2
+    ;;
+esac
