@@ -11,9 +11,10 @@ case "${1:-}" in
     cmake --build build -j "$(nproc)"
     ;;
   --sanitize)
-    # -O1 with line tables: readable reports, and a build of about half the time.
+    # Line tables only, unoptimised (the library stays at -O3): reports name
+    # their lines, and the build takes about half the time of -O2 -g.
     CC=clang-14 CXX=clang++-14 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
-      -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
+      -DCMAKE_C_FLAGS_DEBUG="-O0 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O0 -gline-tables-only" \
       -DKALENDRION_SANITIZE=ON -DKALENDRION_FUZZ=ON -DKALENDRION_WITH_BENCH=OFF >/dev/null
     cmake --build build-sanitize -j "$(nproc)"
     ;;
