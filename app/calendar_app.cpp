@@ -88,7 +88,7 @@ int RunCalendarApp(const CommandLine &line, const std::string &homeDir, int &arg
     QCoreApplication::quit();
   });
   app.exec();
-  return 0;
+  return Shell().ExitCode;
 }
 
 }  // namespace kal
