@@ -233,7 +233,11 @@ std::string SettingsReadErrorText(const std::string &reason) {
          "). Kalendrion runs with its first-run settings and leaves the file as it is.";
 }
 
-std::string SettingsWriteErrorText(const std::string &reason) {
+std::string SettingsWriteErrorText(const std::string &reason, bool hadFile) {
+  if (!hadFile) {
+    return std::string("The settings could not be saved: ") + kSettingsFileName + " could not be created (" +
+           reason + ").";
+  }
   return std::string("The settings could not be saved to ") + kSettingsFileName + " (" + reason +
          "). The file keeps its previous contents.";
 }

@@ -275,7 +275,10 @@ TEST_F(ProgramRun, FirstRunThatCannotWriteItsFileSpeaksOfNoEarlierFile) {
   EXPECT_TRUE(errors.contains("message box \"File Error\" (exclamation): The settings file KALENDR4.INI could not be "
                               "created ("))
       << errors.toStdString();
-  EXPECT_FALSE(errors.contains("previous"));
+  // The first-run dialogs that follow save the settings, and fail as well.
+  EXPECT_TRUE(WaitForError(p, "The settings could not be saved: KALENDR4.INI could not be created (", errors))
+      << errors.toStdString();
+  EXPECT_FALSE(errors.contains("previous")) << errors.toStdString();
   EXPECT_EQ(Stop(p), 0);
   EXPECT_TRUE(QDir(home_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
