@@ -19,6 +19,8 @@ FileDialogs *g_installed = nullptr;
 // it), and executable files under the programs filter.
 class FilterProxy final : public QSortFilterProxyModel {
  public:
+  explicit FilterProxy(QObject *parent) : QSortFilterProxyModel(parent) {}
+
   void Use(const FileOpenRequest &request, int index) {
     patterns_.clear();
     const auto &filter = request.filters.at(static_cast<std::size_t>(index - 1));
@@ -87,7 +89,8 @@ FileOpenAnswer DesktopFileDialogs::Open(QWidget *parent, const FileOpenRequest &
   dialog.setNameFilters(texts);
   const int start = std::clamp(request.filterIndex, 1, static_cast<int>(texts.size()));
   dialog.selectNameFilter(texts.at(start - 1));
-  auto *proxy = new FilterProxy;
+  // The dialog uses the proxy without owning it.
+  auto *proxy = new FilterProxy(&dialog);
   dialog.setProxyModel(proxy);
   proxy->Use(request, start);
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &text) {
