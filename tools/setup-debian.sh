@@ -10,6 +10,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation fonts-wine fonts-dejavu-core
   libcanberra-dev tzdata xvfb xauth
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do
