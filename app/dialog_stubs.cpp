@@ -7,6 +7,5 @@ namespace kal {
 void ShowWelcome(QWidget *) {}
 void RunPositionDialog(QWidget *) {}
 void ShowPreferences(QWidget *) {}
-void ShowOnThisDay(QWidget *) {}
 
 }  // namespace kal

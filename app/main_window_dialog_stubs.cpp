@@ -5,10 +5,6 @@
 
 namespace kal {
 
-void ShowAstroData(QWidget *) {}
-void ShowAstroDataFor(QWidget *, const CivilDay &) {}
-void ShowStatisticsFor(QWidget *, const CivilDay &) {}
-void ShowOnThisDayFor(QWidget *, const CivilDay &) {}
 void ShowMoonData(QWidget *) {}
 void ShowAbout(QWidget *) {}
 void LaunchProgram(QWidget *, const std::string &, bool, bool) {}
@@ -16,10 +12,8 @@ void ArrangeWindows(QWidget *) {}
 void ShowHelpIndex(QWidget *) {}
 void OpenMoonPhaseWindow(QWidget *) {}
 void OpenEventsWindow(QWidget *) {}
-void ShowReports(QWidget *) {}
 void ShowWorldMap(QWidget *) {}
 void ShowSystemInfo(QWidget *) {}
-void ShowPrinterSetup(QWidget *) {}
 void RefreshEventsWindow() {}
 void RefreshMoonPhaseWindow() {}
 void CloseEventsWindow() {}

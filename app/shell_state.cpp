@@ -12,4 +12,11 @@ std::string SettingsPath(const ShellState &state) {
   return state.HomeDir + "/" + kSettingsFileName;
 }
 
+LocationFileReader HomeLocationFile(const ShellState &state) {
+  return LocationFileAt(state.HomeDir.empty() ? std::string(kLocationFileName)
+                                              : state.HomeDir + "/" + kLocationFileName);
+}
+
+std::string PlaceNameOf(const ShellState &state) { return LocationName(state.Place, HomeLocationFile(state)); }
+
 }  // namespace kal

@@ -8,6 +8,7 @@
 
 #include "app/settings.h"
 #include "location/location.h"
+#include "views/reports.h"
 
 namespace kal {
 
@@ -68,6 +69,8 @@ struct ShellState {
   CalendarDate TwoDateStart;
   bool HelpMode = false;
   bool OnThisDayShown = false;  // the start-up On This Day has been offered
+  // The switches of the Reports dialog, kept for the run.
+  ReportSwitches ReportSwitchesInUse;
 
   // The loaded library build, from the main window's set-up to its close.
   const OrbitModule *Library = nullptr;
@@ -78,5 +81,13 @@ ShellState &Shell();
 
 // The path of the settings file in the home folder.
 std::string SettingsPath(const ShellState &state);
+
+// The location file of the home folder, as LoadLocation and LocationName
+// read the user's own place.
+LocationFileReader HomeLocationFile(const ShellState &state);
+
+// The name of the current place: the own place's name from the location
+// file, or the city's name from the database.
+std::string PlaceNameOf(const ShellState &state);
 
 }  // namespace kal
