@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -139,6 +141,12 @@ PrintOutcome DesktopPrinting::Print(QWidget *parent, const PrintJob &job) {
   int fromPage = 1, toPage = job.pageCount;
   const bool printsOnAQueue = !printer.printerName().isEmpty() && printer.outputFileName().isEmpty();
   if (job.offerDialog || !printsOnAQueue) {
+    // A file printer suggests a file named after this job, beside the last
+    // one, so that a printout does not replace another unasked.
+    if (!printer.outputFileName().isEmpty()) {
+      const QFileInfo last(printer.outputFileName());
+      printer.setOutputFileName(last.dir().filePath(Q(job.title) + QStringLiteral(".pdf")));
+    }
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print"));
     QAbstractPrintDialog::PrintDialogOptions options =
