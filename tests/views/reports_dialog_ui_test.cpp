@@ -7,6 +7,7 @@
 
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/message_box.h"
 #include "platform/printing.h"
@@ -143,6 +144,49 @@ TEST_F(ProduceReportsTest, FullDiskGivesTheDiskErrorBoxAndWritesNothing) {
   EXPECT_TRUE(boxes_.shown[0].beep);
   EXPECT_FALSE(fs::exists(home_.path() + "/DATA"));
   EXPECT_FALSE(StatusDialogOf(nullptr).isVisible());
+}
+
+TEST_F(ProduceReportsTest, UnwritableDataFolderGivesTheDiskErrorBoxAndKeepsTheOldFiles) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  const std::string data = home_.path() + "/DATA";
+  fs::create_directory(data);
+  for (const char *name : {"CAL_2027.TXT", "LUN_2027.TXT", "JUN_2027.TXT"}) std::ofstream(data + "/" + name) << "old";
+  fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+  Produce();
+  fs::permissions(data, fs::perms::owner_all);
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].title, "Disk error");
+  EXPECT_EQ(boxes_.shown[0].icon, platform::MessageIcon::Stop);
+  for (const char *name : {"CAL_2027.TXT", "LUN_2027.TXT", "JUN_2027.TXT"}) {
+    EXPECT_NE(boxes_.shown[0].text.find(name), std::string::npos) << boxes_.shown[0].text;
+    EXPECT_EQ(test::ReadBytes(data + "/" + name), "old") << name;
+  }
+}
+
+// The cases that bind root too: no DATA folder can be made where a file
+// has its name, and a report cannot replace a folder of its name.  Only the
+// reports not written are named; the others are written.
+TEST_F(ProduceReportsTest, ReportsThatCannotBeWrittenAreNamedInTheDiskErrorBox) {
+  const std::string data = home_.path() + "/DATA";
+  std::ofstream(data) << "a file in the way";
+  Produce();
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].title, "Disk error");
+  EXPECT_EQ(boxes_.shown[0].text, "CAL_2027.TXT could not be written in " + data + ".\n" +
+                                      "LUN_2027.TXT could not be written in " + data + ".\n" +
+                                      "JUN_2027.TXT could not be written in " + data + ".");
+  EXPECT_EQ(test::ReadBytes(data), "a file in the way");
+
+  boxes_.shown.clear();
+  fs::remove(data);
+  fs::create_directories(data + "/LUN_2027.TXT");
+  std::ofstream(data + "/JUN_2027.TXT") << "old";
+  Produce();
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].text, "LUN_2027.TXT could not be written in " + data + ".");
+  EXPECT_TRUE(fs::is_directory(data + "/LUN_2027.TXT"));
+  EXPECT_TRUE(fs::exists(data + "/CAL_2027.TXT"));
+  EXPECT_NE(test::ReadBytes(data + "/JUN_2027.TXT"), "old");
 }
 
 TEST_F(ProduceReportsTest, SendToPrinterPrintsThreePagesAndWritesNoFile) {
