@@ -6,13 +6,11 @@
 namespace kal {
 
 void ShowMoonData(QWidget *) {}
-void ShowAbout(QWidget *) {}
 void LaunchProgram(QWidget *, const std::string &, bool, bool) {}
 void ArrangeWindows(QWidget *) {}
 void ShowHelpIndex(QWidget *) {}
 void OpenMoonPhaseWindow(QWidget *) {}
 void OpenEventsWindow(QWidget *) {}
-void ShowWorldMap(QWidget *) {}
 void ShowSystemInfo(QWidget *) {}
 void RefreshEventsWindow() {}
 void RefreshMoonPhaseWindow() {}

@@ -7,16 +7,33 @@ ShellState &Shell() {
   return state;
 }
 
-std::string SettingsPath(const ShellState &state) {
-  if (state.HomeDir.empty()) return kSettingsFileName;
-  return state.HomeDir + "/" + kSettingsFileName;
+namespace {
+
+std::string HomeFile(const ShellState &state, const char *name) {
+  if (state.HomeDir.empty()) return name;
+  return state.HomeDir + "/" + name;
 }
 
-LocationFileReader HomeLocationFile(const ShellState &state) {
-  return LocationFileAt(state.HomeDir.empty() ? std::string(kLocationFileName)
-                                              : state.HomeDir + "/" + kLocationFileName);
+}  // namespace
+
+std::string SettingsPath(const ShellState &state) { return HomeFile(state, kSettingsFileName); }
+
+std::string LocationPath(const ShellState &state) { return HomeFile(state, kLocationFileName); }
+
+CityRef CurrentPlaceRef(const ShellState &state) {
+  if (state.CityOverride) return *state.CityOverride;
+  const Settings &s = state.settings;
+  return {s.PositionCity < 0 ? kOwnPlaceGroup : s.PositionContinent, s.PositionCity};
 }
 
-std::string PlaceNameOf(const ShellState &state) { return LocationName(state.Place, HomeLocationFile(state)); }
+Settings SettingsToSave(const ShellState &state) {
+  Settings saved = state.settings;
+  if (state.CityOverride) saved.DstCountry = state.SettingsFileDstCountry;
+  return saved;
+}
+
+std::string PlaceNameOf(const ShellState &state) {
+  return LocationName(state.Place, LocationFileAt(LocationPath(state)));
+}
 
 }  // namespace kal

@@ -97,7 +97,7 @@ void ShowStatisticsFor(QWidget *parent, const CivilDay &day) {
 
 void ShowReports(QWidget *parent) {
   ShellState &shell = Shell();
-  if (shell.settings.UserCity && !HomeLocationFile(shell)()) {
+  if (shell.settings.UserCity && !LocationFileAt(LocationPath(shell))()) {
     platform::ShowMessage(parent, kFatalErrorTitle, kLocationMissingText, platform::MessageIcon::Stop,
                           platform::MessageButtons::Ok, shell.settings.DialogSounds);
     if (parent != nullptr) {

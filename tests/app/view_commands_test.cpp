@@ -54,7 +54,7 @@ class ViewCommandsTest : public testing::Test {
     StartShell(Shell(), {3, 95}, {2027, 6, 21, 0}, home_);
     ShellState &shell = Shell();
     shell.FirstRun = false;
-    shell.Place = LoadLocation(2, 135, HomeLocationFile(shell)).location;
+    shell.Place = LoadLocation(2, 135, LocationFileAt(LocationPath(shell))).location;
     shell.settings.ZoneText = shell.Place.ZoneText;
     shell.DisplayedMonth = 6;
     shell.DisplayedYear = 2027;
