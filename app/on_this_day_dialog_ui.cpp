@@ -15,6 +15,7 @@
 #include "app/shell_state.h"
 #include "location/atomic_file.h"
 #include "platform/clipboard.h"
+#include "platform/message_box.h"
 #include "views/report_status_ui.h"
 #include "views/research_export.h"
 
@@ -86,8 +87,15 @@ void RunOnThisDay(QWidget *parent, const OnThisDayRequest &request) {
     StoreSettings(parent);
   }
   if (result == kHistoryCopyButton) platform::CopyTextToClipboard(OnThisDayClipboardText(texts));
-  if (result == platform::kIdOk && StartsDatabaseExport(request.shiftHeld, shell.DisplayedMonth, shell.DisplayedYear))
-    ExportResearchFiles(shell.HomeDir, StatusDialogOf(parent));
+  if (result == platform::kIdOk && StartsDatabaseExport(request.shiftHeld, shell.DisplayedMonth, shell.DisplayedYear)) {
+    // A file that could not be written is told as the reports tell theirs.
+    GenerateResult exported;
+    exported.failures = ExportResearchFiles(shell.HomeDir, StatusDialogOf(parent)).failures;
+    if (const std::optional<std::string> text = DiskErrorText(exported)) {
+      platform::ShowMessage(parent, kInsufficientSpaceTitle, *text, platform::MessageIcon::Stop,
+                            platform::MessageButtons::Ok, shell.settings.DialogSounds);
+    }
+  }
 }
 
 void ShowOnThisDay(QWidget *parent) {

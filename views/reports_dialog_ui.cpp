@@ -1,7 +1,5 @@
 #include "views/reports_dialog_ui.h"
 
-#include <sys/stat.h>
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <map>
 
 #include "platform/message_box.h"
 #include "platform/printing.h"
@@ -23,43 +20,6 @@ namespace kal {
 namespace {
 
 constexpr int kDestinationGroup = 1;
-
-// The files of a run as they stood before it: a report file is replaced
-// by a new file, so one the run wrote is a file that was not there before,
-// or is another file than before.
-using FileIdentities = std::map<std::string, ino_t>;
-
-FileIdentities IdentitiesOf(const std::vector<std::string> &paths) {
-  FileIdentities identities;
-  for (const std::string &path : paths) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) identities[path] = info.st_ino;
-  }
-  return identities;
-}
-
-bool WrittenSince(const std::string &path, const FileIdentities &before) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  const auto old = before.find(path);
-  return old == before.end() || old->second != info.st_ino;
-}
-
-// The text of the "Disk error" box that ends a run, when one does: the
-// free space message, or a line for each report that could not be written.
-std::optional<std::string> DiskErrorOf(const GenerateResult &result, const FileIdentities &before) {
-  if (result.insufficientSpace) return std::string(kInsufficientSpaceText);
-  std::string text;
-  for (const std::string &path : result.files) {
-    if (WrittenSince(path, before)) continue;
-    const std::size_t slash = path.rfind('/');
-    if (!text.empty()) text += "\n";
-    text += path.substr(slash + 1) + " could not be written in " + path.substr(0, slash) + ".";
-    if (before.count(path) != 0) text += " The earlier file of that name is unchanged.";
-  }
-  if (text.empty()) return std::nullopt;
-  return text;
-}
 
 }  // namespace
 
@@ -124,12 +84,8 @@ void ProduceReports(QWidget *parent, const ReportInputs &inputs, const Orbit &or
     platform::Printing::Current().Print(parent, ReportsPrintJob(inputs, orbit));
     return;
   }
-  const std::string dataDir = DataFolderOutput(homeDir).DataDir() + "/";
-  const FileIdentities before =
-      IdentitiesOf({dataDir + CalendarReportFileName(inputs.year), dataDir + LunarReportFileName(inputs.year),
-                    dataDir + DailyTableFileName(inputs.month, inputs.year)});
   const GenerateResult result = GenerateReports(inputs, orbit, homeDir, StatusDialogOf(parent), freeSpace);
-  if (const std::optional<std::string> text = DiskErrorOf(result, before)) {
+  if (const std::optional<std::string> text = DiskErrorText(result)) {
     platform::ShowMessage(parent, kInsufficientSpaceTitle, *text, platform::MessageIcon::Stop,
                           platform::MessageButtons::Ok, dialogSounds);
   }

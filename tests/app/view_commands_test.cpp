@@ -296,5 +296,18 @@ TEST_F(ViewCommandsTest, OkWithShiftInJanuary1971ExportsTheTables) {
   EXPECT_FALSE(StatusDialogOf(nullptr).isVisible());
 }
 
+TEST_F(ViewCommandsTest, ExportFilesThatCannotBeWrittenAreTold) {
+  Shell().DisplayedMonth = 1;
+  Shell().DisplayedYear = 1971;
+  std::ofstream(home_ + "/RESEARCH") << "a file in the way";
+  runner_.Expect("HISTORY", [](DialogFrame &d) { d.Press(platform::kIdOk); });
+  RunOnThisDay(nullptr, {21, 6, 2027, CalendarMode::Gregorian, true});
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].title, "Disk error");
+  for (const char *name : {"RELIGION.TXT", "OTHISDAY.TXT", "LOCATION.TXT"})
+    EXPECT_NE(boxes_.shown[0].text.find(name), std::string::npos) << boxes_.shown[0].text;
+  EXPECT_EQ(FileLines(home_ + "/RESEARCH"), std::vector<std::string>{"a file in the way"});
+}
+
 }  // namespace
 }  // namespace kal

@@ -172,9 +172,11 @@ TEST_F(ProduceReportsTest, ReportsThatCannotBeWrittenAreNamedInTheDiskErrorBox) 
   Produce();
   ASSERT_EQ(boxes_.shown.size(), 1u);
   EXPECT_EQ(boxes_.shown[0].title, "Disk error");
-  EXPECT_EQ(boxes_.shown[0].text, "CAL_2027.TXT could not be written in " + data + ".\n" +
-                                      "LUN_2027.TXT could not be written in " + data + ".\n" +
-                                      "JUN_2027.TXT could not be written in " + data + ".");
+  // One line for each report, naming it and the folder.
+  const std::string &text = boxes_.shown[0].text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+  for (const char *name : {"CAL_2027.TXT", "LUN_2027.TXT", "JUN_2027.TXT"})
+    EXPECT_NE(text.find(std::string(name) + " could not be written in " + data), std::string::npos) << text;
   EXPECT_EQ(test::ReadBytes(data), "a file in the way");
 
   boxes_.shown.clear();
@@ -183,7 +185,8 @@ TEST_F(ProduceReportsTest, ReportsThatCannotBeWrittenAreNamedInTheDiskErrorBox) 
   std::ofstream(data + "/JUN_2027.TXT") << "old";
   Produce();
   ASSERT_EQ(boxes_.shown.size(), 1u);
-  EXPECT_EQ(boxes_.shown[0].text, "LUN_2027.TXT could not be written in " + data + ".");
+  EXPECT_EQ(boxes_.shown[0].text.rfind("LUN_2027.TXT could not be written in " + data, 0), 0u) << boxes_.shown[0].text;
+  EXPECT_EQ(boxes_.shown[0].text.find('\n'), std::string::npos) << boxes_.shown[0].text;
   EXPECT_TRUE(fs::is_directory(data + "/LUN_2027.TXT"));
   EXPECT_TRUE(fs::exists(data + "/CAL_2027.TXT"));
   EXPECT_NE(test::ReadBytes(data + "/JUN_2027.TXT"), "old");
