@@ -154,6 +154,7 @@ PrintOutcome DesktopPrinting::Print(QWidget *parent, const PrintJob &job) {
     if (job.pageCount > 1) options |= QAbstractPrintDialog::PrintPageRange;
     dialog.setOptions(options);
     dialog.setMinMax(1, job.pageCount);
+    printer.setFromTo(1, job.pageCount);
     if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
     std::tie(fromPage, toPage) = ChosenPages(printer, job.pageCount);
     if (fromPage > toPage) return PrintOutcome::Cancelled;
