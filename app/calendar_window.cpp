@@ -830,15 +830,17 @@ void TCalendarWindow::DrawBracket(Canvas &canvas, int row, int column, Color col
 
 void TCalendarWindow::MouseDown(const platform::MouseInput &input) {
   // The platform's mouse input carries Shift and Ctrl; Alt is read from
-  // the keyboard state of the same event.
+  // the keyboard state of the same event.  The middle button is a left
+  // click with Alt, for desktops whose window manager takes Alt+click.
+  const bool middle = input.button == platform::MouseButton::Middle;
   const ClickKeys keys{input.shift, input.control,
-                       static_cast<bool>(QGuiApplication::keyboardModifiers() & Qt::AltModifier)};
-  if (input.button == platform::MouseButton::Left) LeftButtonDown(input.x, input.y, keys);
+                       middle || static_cast<bool>(QGuiApplication::keyboardModifiers() & Qt::AltModifier)};
+  if (input.button == platform::MouseButton::Left || middle) LeftButtonDown(input.x, input.y, keys);
   else if (input.button == platform::MouseButton::Right) RightButtonDown(input.x, input.y, keys);
 }
 
 void TCalendarWindow::MouseUp(const platform::MouseInput &input) {
-  if (input.button == platform::MouseButton::Left) LeftButtonUp();
+  if (input.button == platform::MouseButton::Left || input.button == platform::MouseButton::Middle) LeftButtonUp();
 }
 
 void TCalendarWindow::MouseMove(const platform::MouseInput &input) {

@@ -5,19 +5,13 @@
 
 namespace kal {
 
-void ShowAstroData(QWidget *) {}
-void ShowAstroDataFor(QWidget *, const CivilDay &) {}
-void ShowStatisticsFor(QWidget *, const CivilDay &) {}
-void ShowOnThisDayFor(QWidget *, const CivilDay &) {}
 void ShowMoonData(QWidget *) {}
 void LaunchProgram(QWidget *, const std::string &, bool, bool) {}
 void ArrangeWindows(QWidget *) {}
 void ShowHelpIndex(QWidget *) {}
 void OpenMoonPhaseWindow(QWidget *) {}
 void OpenEventsWindow(QWidget *) {}
-void ShowReports(QWidget *) {}
 void ShowSystemInfo(QWidget *) {}
-void ShowPrinterSetup(QWidget *) {}
 void RefreshEventsWindow() {}
 void RefreshMoonPhaseWindow() {}
 void CloseEventsWindow() {}

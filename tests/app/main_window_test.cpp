@@ -531,6 +531,37 @@ TEST_F(MainWindowTest, AltAndCtrlOnADayStartsATwoDateSelection) {
   EXPECT_FALSE(Shell().TwoDateSelection);
 }
 
+// Where the window manager takes Alt+click, the middle button stands in
+// for the left one with Alt: alone it measures the statistics, with Ctrl
+// it starts a two-date selection, on the date line it shows Easter.
+TEST_F(MainWindowTest, MiddleButtonClicksAsAltClick) {
+  Show(9, 1995);
+  Grab("middle-button");
+  auto middle = [this](int x, int y, bool control) {
+    platform::MouseInput input;
+    input.button = platform::MouseButton::Middle;
+    input.x = x;
+    input.y = y;
+    input.control = control;
+    Window().MouseDown(input);
+    return input;
+  };
+  middle(25 + 32 * 5, 89 + 16 * 3 + 8, true);  // Saturday 23 September 1995
+  ASSERT_EQ(rec_.twoDateTexts.size(), 1u);
+  EXPECT_EQ(rec_.twoDateTexts[0], "Saturday, 23 September, 1995");
+  EXPECT_TRUE(Shell().TwoDateSelection);
+  middle(25 + 32 * 6, 89 + 16 * 3 + 8, false);
+  EXPECT_EQ(rec_.calls, std::vector<std::string>{"statisticsFor"});
+  EXPECT_EQ(rec_.days.back(), (CivilDay{24, 9, 1995}));
+  EXPECT_FALSE(Window().ClickActive());
+
+  const platform::MouseInput press = middle(100, 40, false);
+  EXPECT_EQ(Window().BottomBarShown().rfind("Easter Sunday: ", 0), 0u) << Window().BottomBarShown();
+  EXPECT_TRUE(Window().ClickActive());
+  Window().MouseUp(press);
+  EXPECT_FALSE(Window().ClickActive());
+}
+
 TEST_F(MainWindowTest, DateLineClickShowsPhasesOrEasterWhileHeld) {
   Shell().settings.AstroWatch = false;
   Grab("date-line");
