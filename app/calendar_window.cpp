@@ -59,11 +59,7 @@ EventPlace EventPlaceOf(const ShellState &shell) {
           shell.settings.DstMode};
 }
 
-LocationFileReader LocationFile() {
-  const ShellState &shell = Shell();
-  return LocationFileAt(shell.HomeDir.empty() ? std::string(kLocationFileName)
-                                              : shell.HomeDir + "/" + kLocationFileName);
-}
+LocationFileReader LocationFile() { return LocationFileAt(LocationFilePath(Shell())); }
 
 // Days a Julian date runs behind the Gregorian date of the same day.
 int JulianCalendarLag(int month, int year) {

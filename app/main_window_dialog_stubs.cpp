@@ -9,7 +9,6 @@ void ShowAstroData(QWidget *) {}
 void ShowAstroDataFor(QWidget *, const CivilDay &) {}
 void ShowStatisticsFor(QWidget *, const CivilDay &) {}
 void ShowOnThisDayFor(QWidget *, const CivilDay &) {}
-void ShowMoonData(QWidget *) {}
 void ShowAbout(QWidget *) {}
 void LaunchProgram(QWidget *, const std::string &, bool, bool) {}
 void ArrangeWindows(QWidget *) {}

@@ -7,9 +7,16 @@ ShellState &Shell() {
   return state;
 }
 
-std::string SettingsPath(const ShellState &state) {
-  if (state.HomeDir.empty()) return kSettingsFileName;
-  return state.HomeDir + "/" + kSettingsFileName;
+namespace {
+
+std::string InHomeDir(const ShellState &state, const char *name) {
+  return state.HomeDir.empty() ? std::string(name) : state.HomeDir + "/" + name;
 }
+
+}  // namespace
+
+std::string SettingsPath(const ShellState &state) { return InHomeDir(state, kSettingsFileName); }
+
+std::string LocationFilePath(const ShellState &state) { return InHomeDir(state, kLocationFileName); }
 
 }  // namespace kal

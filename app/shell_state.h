@@ -76,7 +76,8 @@ struct ShellState {
 // The one record of the process.
 ShellState &Shell();
 
-// The path of the settings file in the home folder.
+// The paths of the settings file and the location file in the home folder.
 std::string SettingsPath(const ShellState &state);
+std::string LocationFilePath(const ShellState &state);
 
 }  // namespace kal
