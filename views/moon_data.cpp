@@ -41,10 +41,10 @@ std::string RiseAndSetLine(const RiseSetResult &moon, bool clock24) {
 
 }  // namespace
 
-// A gibbous moon is drawn as the lit side of the terminator that faces the
-// centre, a crescent as the side that faces the limb: the gibbous picture
-// takes half a turn more, for every lit percentage that the picture draws
-// as gibbous (50 included).
+// Unturned, the picture's lit part faces left for a crescent (the sliver)
+// but right for a gibbous moon (the side beyond the terminator), so the
+// gibbous picture takes half a turn more: for every percentage it is drawn
+// as gibbous, 50 included.
 int MoonPictureTurn(double limbAngle, double litPercent, double litPercentLater) {
   const int turn = static_cast<int>(std::lround(limbAngle - 90));
   if (litPercent < 50) return turn;
