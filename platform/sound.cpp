@@ -1,6 +1,10 @@
 #include "platform/sound.h"
 
 #include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "platform/application.h"
 
@@ -26,6 +30,18 @@ const char *EventId(MessageIcon icon) {
 }
 #endif
 
+std::string Environment(const char *name) {
+  const char *value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+std::string ReadSmallFile(const char *path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 }  // namespace
 
 Sounds &Sounds::Current() {
@@ -41,29 +57,81 @@ Sounds *Sounds::Install(Sounds *sounds) {
   return previous;
 }
 
+bool SoundOutputPresent(const std::string &runtimeDir, const std::string &pulseServer,
+                        const std::string &alsaPcmList) {
+  if (!pulseServer.empty()) return true;
+  if (!runtimeDir.empty()) {
+    std::error_code error;
+    const std::filesystem::path dir(runtimeDir);
+    if (std::filesystem::exists(dir / "pulse" / "native", error) || std::filesystem::exists(dir / "pipewire-0", error)) {
+      return true;
+    }
+  }
+  return alsaPcmList.find(": playback") != std::string::npos;
+}
+
 DesktopSounds::~DesktopSounds() {
 #if KALENDRION_HAVE_CANBERRA
   if (context_ != nullptr) ca_context_destroy(static_cast<ca_context *>(context_));
 #endif
 }
 
-void DesktopSounds::Beep(MessageIcon icon) {
+bool DesktopSounds::OutputPresent() {
+  if (present_ < 0) {
+    present_ = SoundOutputPresent(Environment("XDG_RUNTIME_DIR"), Environment("PULSE_SERVER"),
+                                  ReadSmallFile("/proc/asound/pcm"));
+  }
+  return present_ == 1;
+}
+
+// The sound system's context, opened on first use; null when it cannot be.
+void *DesktopSounds::Context() {
 #if KALENDRION_HAVE_CANBERRA
   if (!tried_) {
     tried_ = true;
     ca_context *context = nullptr;
-    if (ca_context_create(&context) == CA_SUCCESS) context_ = context;
+    if (ca_context_create(&context) == CA_SUCCESS) {
+      ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Kalendrion", nullptr);
+      if (ca_context_open(context) == CA_SUCCESS) {
+        context_ = context;
+      } else {
+        ca_context_destroy(context);
+      }
+    }
   }
-  if (context_ != nullptr &&
+#else
+  (void)tried_;
+#endif
+  return context_;
+}
+
+void DesktopSounds::Beep(MessageIcon icon) {
+#if KALENDRION_HAVE_CANBERRA
+  if (OutputPresent() && Context() != nullptr &&
       ca_context_play(static_cast<ca_context *>(context_), 0, CA_PROP_EVENT_ID, EventId(icon), nullptr) ==
           CA_SUCCESS) {
     return;
   }
 #else
   (void)icon;
-  (void)tried_;
 #endif
   QApplication::beep();
+}
+
+WaveOutput DesktopSounds::Output() {
+  if (!OutputPresent()) return WaveOutput::None;
+  return Context() != nullptr ? WaveOutput::Ready : WaveOutput::Unreadable;
+}
+
+void DesktopSounds::PlayFile(const std::string &path) {
+#if KALENDRION_HAVE_CANBERRA
+  if (!OutputPresent() || Context() == nullptr) return;
+  const std::string absolute = std::filesystem::absolute(path).string();
+  ca_context_play(static_cast<ca_context *>(context_), 1, CA_PROP_MEDIA_FILENAME, absolute.c_str(),
+                  CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+#else
+  (void)path;
+#endif
 }
 
 }  // namespace kal::platform

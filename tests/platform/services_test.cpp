@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "platform/home_dir.h"
 #include "platform/message_box.h"
 #include "platform/platform_info.h"
+#include "platform/sound.h"
 
 namespace kal::platform {
 namespace {
@@ -182,6 +184,26 @@ TEST(MessageBoxes, FakeRecordsAnswersAndBeeps) {
   EXPECT_EQ(sounds.beeps, std::vector<MessageIcon>{MessageIcon::Question});
   MessageBoxes::Install(previousBoxes);
   Sounds::Install(previousSounds);
+}
+
+// Sound output is a session's sound server (its socket, or a server named
+// in the environment) or a playback device of the kernel.
+TEST(Sounds, OutputIsASoundServerOrAPlaybackDevice) {
+  char pattern[] = "/tmp/kal-sound-XXXXXX";
+  const std::string runtime = mkdtemp(pattern);
+  EXPECT_FALSE(SoundOutputPresent(runtime, "", ""));
+  EXPECT_FALSE(SoundOutputPresent("", "", ""));
+  // A machine with a capture device only.
+  EXPECT_FALSE(SoundOutputPresent(runtime, "", "00-00: USB Audio : USB Audio : capture 1\n"));
+  EXPECT_TRUE(SoundOutputPresent(runtime, "", "00-00: ALC892 Analog : ALC892 Analog : playback 1 : capture 1\n"));
+  EXPECT_TRUE(SoundOutputPresent(runtime, "tcp:soundbox", ""));
+  fs::create_directory(runtime + "/pulse");
+  std::ofstream(runtime + "/pulse/native") << "";
+  EXPECT_TRUE(SoundOutputPresent(runtime, "", ""));
+  fs::remove_all(runtime + "/pulse");
+  std::ofstream(runtime + "/pipewire-0") << "";
+  EXPECT_TRUE(SoundOutputPresent(runtime, "", ""));
+  fs::remove_all(runtime);
 }
 
 TEST(MessageBoxes, FirstButtonOfEachSet) {
