@@ -17,7 +17,6 @@ void OpenMoonPhaseWindow(QWidget *) {}
 void OpenEventsWindow(QWidget *) {}
 void ShowReports(QWidget *) {}
 void ShowWorldMap(QWidget *) {}
-void ShowSystemInfo(QWidget *) {}
 void ShowPrinterSetup(QWidget *) {}
 void RefreshEventsWindow() {}
 void RefreshMoonPhaseWindow() {}

@@ -27,7 +27,11 @@ PALETTE = {
     "G": (0, 255, 0),
     "P": (255, 255, 192),  # paper
     "U": (128, 64, 0),     # brown
+    "_": None,             # transparent: the window shows through
 }
+
+# What a preview shows for a transparent pixel.
+PREVIEW_BACKGROUND = (224, 224, 224)
 
 
 class Picture:
@@ -92,6 +96,9 @@ def xpm(name, pic):
     lines = ["/* XPM */", "static const char *const %s[] = {" % name,
              '"%d %d %d 1",' % (pic.w, pic.h, len(used))]
     for c in used:
+        if PALETTE[c] is None:
+            lines.append('"%s c None",' % c)
+            continue
         r, g, b = PALETTE[c]
         lines.append('"%s c #%02X%02X%02X",' % (c, r, g, b))
     for i, row in enumerate(pic.px):
@@ -106,7 +113,7 @@ def png(pic, scale):
     for y in range(h):
         raw.append(0)
         for x in range(w):
-            raw.extend(PALETTE[pic.get(x // scale, y // scale)])
+            raw.extend(PALETTE[pic.get(x // scale, y // scale)] or PREVIEW_BACKGROUND)
 
     def chunk(kind, data):
         body = kind + data
