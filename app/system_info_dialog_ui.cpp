@@ -62,13 +62,15 @@ TSystemInfoDialog::TSystemInfoDialog(QWidget *parent, const SystemInfoTexts &tex
   auto makeGroup = [&](const Group &group) {
     QGroupBox *box = AddGroupBox(groupNumber++, group.title);
     auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(6, 4, 6, 4);
     if (group.icon != 0) {
       QLabel *icon = AddPicture(kFirstSystemInfoIcon + group.icon, ProgramBitmap("icon_" + std::to_string(group.icon)));
       row->addWidget(icon, 0, Qt::AlignTop);
-      row->addSpacing(6);
+      row->addSpacing(4);
     }
     auto *fields = new QGridLayout;
-    fields->setHorizontalSpacing(8);
+    fields->setHorizontalSpacing(6);
+    fields->setVerticalSpacing(2);
     fields->setColumnStretch(1, 1);
     int line = 0;
     for (const Row &r : group.rows) {
@@ -78,7 +80,6 @@ TSystemInfoDialog::TSystemInfoDialog(QWidget *parent, const SystemInfoTexts &tex
         fields->addWidget(AddStatic(r.field + kLabelOffset, r.label), line, 0);
         fields->addWidget(value, line, 1);
       } else {
-        value->setWordWrap(true);
         fields->addWidget(value, line, 0, 1, 2);
       }
       ++line;
@@ -89,6 +90,7 @@ TSystemInfoDialog::TSystemInfoDialog(QWidget *parent, const SystemInfoTexts &tex
 
   auto *layout = new QVBoxLayout(this);
   auto *grid = new QGridLayout;
+  grid->setHorizontalSpacing(6);
   grid->addWidget(makeGroup(kHardware), 0, 0);
   grid->addWidget(makeGroup(kSystems), 0, 1);
   grid->addWidget(makeGroup(kOperation), 1, 0);
@@ -101,6 +103,7 @@ TSystemInfoDialog::TSystemInfoDialog(QWidget *parent, const SystemInfoTexts &tex
 
   // The three memory groups side by side, after the icon they share.
   auto *memory = new QHBoxLayout;
+  memory->setSpacing(6);
   memory->addWidget(AddPicture(kFirstSystemInfoIcon + 7, ProgramBitmap("icon_7")), 0, Qt::AlignVCenter);
   for (const Group *group : {&kWindowsRam, &kPhysicalRam, &kVirtualRam}) memory->addWidget(makeGroup(*group), 1);
   layout->addLayout(memory);
