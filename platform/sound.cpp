@@ -57,17 +57,14 @@ Sounds *Sounds::Install(Sounds *sounds) {
   return previous;
 }
 
-bool SoundOutputPresent(const std::string &runtimeDir, const std::string &pulseServer,
-                        const std::string &alsaPcmList) {
-  if (!pulseServer.empty()) return true;
-  if (!runtimeDir.empty()) {
-    std::error_code error;
-    const std::filesystem::path dir(runtimeDir);
-    if (std::filesystem::exists(dir / "pulse" / "native", error) || std::filesystem::exists(dir / "pipewire-0", error)) {
-      return true;
-    }
-  }
-  return alsaPcmList.find(": playback") != std::string::npos;
+SoundOutputs FindSoundOutputs(const std::string &runtimeDir, const std::string &pulseServer,
+                              const std::string &alsaPcmList) {
+  SoundOutputs outputs;
+  std::error_code error;
+  outputs.server = !pulseServer.empty() ||
+                   (!runtimeDir.empty() && std::filesystem::exists(std::filesystem::path(runtimeDir) / "pulse" / "native", error));
+  outputs.device = alsaPcmList.find(": playback") != std::string::npos;
+  return outputs;
 }
 
 DesktopSounds::~DesktopSounds() {
@@ -76,27 +73,30 @@ DesktopSounds::~DesktopSounds() {
 #endif
 }
 
-bool DesktopSounds::OutputPresent() {
-  if (present_ < 0) {
-    present_ = SoundOutputPresent(Environment("XDG_RUNTIME_DIR"), Environment("PULSE_SERVER"),
-                                  ReadSmallFile("/proc/asound/pcm"));
+const SoundOutputs &DesktopSounds::Outputs() {
+  if (!looked_) {
+    looked_ = true;
+    outputs_ = FindSoundOutputs(Environment("XDG_RUNTIME_DIR"), Environment("PULSE_SERVER"),
+                                ReadSmallFile("/proc/asound/pcm"));
   }
-  return present_ == 1;
+  return outputs_;
 }
 
-// The sound system's context, opened on first use; null when it cannot be.
+// The sound system's context on the first output that opens; null when
+// none does.
 void *DesktopSounds::Context() {
 #if KALENDRION_HAVE_CANBERRA
   if (!tried_) {
     tried_ = true;
-    ca_context *context = nullptr;
-    if (ca_context_create(&context) == CA_SUCCESS) {
+    for (const char *driver : {Outputs().server ? "pulse" : nullptr, Outputs().device ? "alsa" : nullptr}) {
+      ca_context *context = nullptr;
+      if (driver == nullptr || ca_context_create(&context) != CA_SUCCESS) continue;
       ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Kalendrion", nullptr);
-      if (ca_context_open(context) == CA_SUCCESS) {
+      if (ca_context_set_driver(context, driver) == CA_SUCCESS && ca_context_open(context) == CA_SUCCESS) {
         context_ = context;
-      } else {
-        ca_context_destroy(context);
+        break;
       }
+      ca_context_destroy(context);
     }
   }
 #else
@@ -107,7 +107,7 @@ void *DesktopSounds::Context() {
 
 void DesktopSounds::Beep(MessageIcon icon) {
 #if KALENDRION_HAVE_CANBERRA
-  if (OutputPresent() && Context() != nullptr &&
+  if (Outputs().Any() && Context() != nullptr &&
       ca_context_play(static_cast<ca_context *>(context_), 0, CA_PROP_EVENT_ID, EventId(icon), nullptr) ==
           CA_SUCCESS) {
     return;
@@ -119,13 +119,13 @@ void DesktopSounds::Beep(MessageIcon icon) {
 }
 
 WaveOutput DesktopSounds::Output() {
-  if (!OutputPresent()) return WaveOutput::None;
+  if (!Outputs().Any()) return WaveOutput::None;
   return Context() != nullptr ? WaveOutput::Ready : WaveOutput::Unreadable;
 }
 
 void DesktopSounds::PlayFile(const std::string &path) {
 #if KALENDRION_HAVE_CANBERRA
-  if (!OutputPresent() || Context() == nullptr) return;
+  if (!Outputs().Any() || Context() == nullptr) return;
   const std::string absolute = std::filesystem::absolute(path).string();
   ca_context_play(static_cast<ca_context *>(context_), 1, CA_PROP_MEDIA_FILENAME, absolute.c_str(),
                   CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);

@@ -30,16 +30,22 @@ class Sounds {
   static Sounds *Install(Sounds *sounds);
 };
 
-// Whether the machine has somewhere to play sounds: a sound server of the
-// session (PulseAudio or PipeWire, found by its socket in `runtimeDir` or
-// named by `pulseServer`) or a playback device in the kernel's list
-// `alsaPcmList` (the text of /proc/asound/pcm).
-bool SoundOutputPresent(const std::string &runtimeDir, const std::string &pulseServer,
-                        const std::string &alsaPcmList);
+// Where the machine can play sounds: a sound server of the session
+// (PulseAudio, or PipeWire with its PulseAudio socket, found in
+// `runtimeDir` or named by `pulseServer`), and a playback device in the
+// kernel's list `alsaPcmList` (the text of /proc/asound/pcm).
+struct SoundOutputs {
+  bool server = false;
+  bool device = false;
+  bool Any() const { return server || device; }
+};
+SoundOutputs FindSoundOutputs(const std::string &runtimeDir, const std::string &pulseServer,
+                              const std::string &alsaPcmList);
 
 // The desktop's event sounds and sound files through libcanberra, the
-// window system's bell when there is no sound output.  Nothing is asked of
-// the sound system while there is no output, so that it prints nothing.
+// window system's bell when there is no sound output.  libcanberra is told
+// which output to use (the server, else the device) and is not asked at all
+// while there is none, so that its back ends print nothing.
 class DesktopSounds final : public Sounds {
  public:
   ~DesktopSounds() override;
@@ -48,12 +54,13 @@ class DesktopSounds final : public Sounds {
   void PlayFile(const std::string &path) override;
 
  private:
-  bool OutputPresent();
+  const SoundOutputs &Outputs();
   void *Context();
 
   void *context_ = nullptr;
   bool tried_ = false;
-  int present_ = -1;  // not looked at yet
+  bool looked_ = false;
+  SoundOutputs outputs_;
 };
 
 // Silence, for runs without a display.

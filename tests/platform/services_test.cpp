@@ -186,23 +186,26 @@ TEST(MessageBoxes, FakeRecordsAnswersAndBeeps) {
   Sounds::Install(previousSounds);
 }
 
-// Sound output is a session's sound server (its socket, or a server named
-// in the environment) or a playback device of the kernel.
+// Sound output is a session's sound server (its PulseAudio socket, or a
+// server named in the environment) or a playback device of the kernel.
 TEST(Sounds, OutputIsASoundServerOrAPlaybackDevice) {
   char pattern[] = "/tmp/kal-sound-XXXXXX";
   const std::string runtime = mkdtemp(pattern);
-  EXPECT_FALSE(SoundOutputPresent(runtime, "", ""));
-  EXPECT_FALSE(SoundOutputPresent("", "", ""));
+  EXPECT_FALSE(FindSoundOutputs(runtime, "", "").Any());
+  EXPECT_FALSE(FindSoundOutputs("", "", "").Any());
   // A machine with a capture device only.
-  EXPECT_FALSE(SoundOutputPresent(runtime, "", "00-00: USB Audio : USB Audio : capture 1\n"));
-  EXPECT_TRUE(SoundOutputPresent(runtime, "", "00-00: ALC892 Analog : ALC892 Analog : playback 1 : capture 1\n"));
-  EXPECT_TRUE(SoundOutputPresent(runtime, "tcp:soundbox", ""));
+  EXPECT_FALSE(FindSoundOutputs(runtime, "", "00-00: USB Audio : USB Audio : capture 1\n").Any());
+  const SoundOutputs card =
+      FindSoundOutputs(runtime, "", "00-00: ALC892 Analog : ALC892 Analog : playback 1 : capture 1\n");
+  EXPECT_TRUE(card.device);
+  EXPECT_FALSE(card.server);
+  EXPECT_TRUE(FindSoundOutputs(runtime, "tcp:soundbox", "").server);
+  // PipeWire alone speaks its own protocol, not the one played through.
+  std::ofstream(runtime + "/pipewire-0") << "";
+  EXPECT_FALSE(FindSoundOutputs(runtime, "", "").Any());
   fs::create_directory(runtime + "/pulse");
   std::ofstream(runtime + "/pulse/native") << "";
-  EXPECT_TRUE(SoundOutputPresent(runtime, "", ""));
-  fs::remove_all(runtime + "/pulse");
-  std::ofstream(runtime + "/pipewire-0") << "";
-  EXPECT_TRUE(SoundOutputPresent(runtime, "", ""));
+  EXPECT_TRUE(FindSoundOutputs(runtime, "", "").server);
   fs::remove_all(runtime);
 }
 
