@@ -30,7 +30,10 @@ TimerStep PlanTimerStep(bool dateChanged, const StepClock &now, const std::optio
   const bool sameSecond = last && last->hour == now.hour && last->minute == now.minute && last->second == now.second;
   if (sameSecond) return step;
   step.minuteTick = !last || last->hour != now.hour || last->minute != now.minute || now.second == 0;
-  step.topOfHour = step.minuteTick && iconTime && now.minute == 0 && now.second == 0;
+  // The hour strikes at second 0, or on the first step of its first minute
+  // when the tick of second 0 came late.
+  const bool hourBegins = now.second == 0 || (last && last->hour != now.hour);
+  step.topOfHour = step.minuteTick && iconTime && now.minute == 0 && hourBegins;
   return step;
 }
 

@@ -27,7 +27,7 @@ int ClockHour(int hour24, bool clock24);
 struct TimerStep {
   bool dateChanged = false;
   bool minuteTick = false;  // the date line's clock moves on
-  bool topOfHour = false;   // second 0 of minute 0, with the time shown in the caption
+  bool topOfHour = false;   // the hour begins, with the time shown in the caption
 };
 
 // One step: a new date, a new minute (or second 0), and the full hour; none

@@ -185,10 +185,16 @@ TEST_F(CalendarTimerTest, WithoutSoundOutputABeepAndWithAMuteOneNothing) {
   EXPECT_TRUE(sounds_.played.empty());
 }
 
-TEST_F(CalendarTimerTest, TwoTicksInTheSameSecondStrikeOnce) {
+TEST_F(CalendarTimerTest, LateOrDoubleTicksStrikeOnce) {
   TickUntil(11, 0, 0);
-  Window().TimerTick(kSecondTimer);
+  Window().TimerTick(kSecondTimer);  // a second tick within the same second
   EXPECT_EQ(sounds_.played.size(), 1u);
+  // The tick of 12:00:00 comes a second late.
+  TickUntil(11, 59, 59);
+  clock_.Advance(1);
+  Tick();
+  Tick();
+  EXPECT_EQ(sounds_.played.size(), 2u);
 }
 
 TEST_F(CalendarTimerTest, LowResourcesWarnOncePerShortage) {

@@ -85,9 +85,16 @@ TEST(TimerStep, MinuteTickChimeAndHeldClick) {
   EXPECT_FALSE(step.topOfHour);
   // Without the time in the caption there is no hour to strike.
   EXPECT_FALSE(PlanTimerStep(false, top, before, false, false).topOfHour);
-  // A late tick still moves the date line on when the minute changed.
+  // A late tick still moves the date line on when the minute changed, and
+  // strikes the hour when the tick of second 0 was missed.
   step = PlanTimerStep(false, {10, 31, 2}, StepClock{10, 30, 59}, false, true);
   EXPECT_TRUE(step.minuteTick);
+  EXPECT_FALSE(step.topOfHour);
+  step = PlanTimerStep(false, {11, 0, 1}, before, false, true);
+  EXPECT_TRUE(step.minuteTick);
+  EXPECT_TRUE(step.topOfHour);
+  // Started in the first minute of an hour: nothing to strike.
+  EXPECT_FALSE(PlanTimerStep(false, {11, 0, 20}, std::nullopt, false, true).topOfHour);
   // The very first step draws.
   EXPECT_TRUE(PlanTimerStep(false, {10, 30, 7}, std::nullopt, false, true).minuteTick);
   // A held click holds everything back, the new date included.
