@@ -20,11 +20,8 @@
 #include "app/shell_state.h"
 #include "app/startup.h"
 #include "app/toolbar.h"
+#include "fake_services.h"
 #include "location/atomic_file.h"
-#include "platform/clock.h"
-#include "platform/help.h"
-#include "platform/message_box.h"
-#include "platform/sound.h"
 #include "resources/chime.h"
 #include "resources/program_pictures.h"
 
@@ -45,18 +42,10 @@ class CalendarTimerTest : public ::testing::Test {
     char pattern[] = "/tmp/kal-timer-XXXXXX";
     home_ = mkdtemp(pattern);
     Shell() = ShellState();
-    previousClock_ = platform::Clock::Install(&clock_);
-    previousBoxes_ = platform::MessageBoxes::Install(&boxes_);
-    previousHelp_ = platform::HelpSystem::Install(&help_);
-    previousSounds_ = platform::Sounds::Install(&sounds_);
     StartAt(platform::MakeMoment(2027, 3, 15, 10, 58, 30));
   }
   void TearDown() override {
     window_.reset();
-    platform::Clock::Install(previousClock_);
-    platform::MessageBoxes::Install(previousBoxes_);
-    platform::HelpSystem::Install(previousHelp_);
-    platform::Sounds::Install(previousSounds_);
     Shell() = ShellState();
     fs::remove_all(home_);
   }
@@ -109,15 +98,11 @@ class CalendarTimerTest : public ::testing::Test {
   }
 
   std::string home_;
-  platform::FixedClock clock_{platform::MakeMoment(2027, 3, 15)};
-  platform::FakeMessageBoxes boxes_;
-  platform::FakeHelpSystem help_;
-  platform::FakeSounds sounds_;
+  test::FakeServices fakes_;
+  platform::FixedClock &clock_ = fakes_.clock;
+  platform::FakeMessageBoxes &boxes_ = fakes_.boxes;
+  platform::FakeSounds &sounds_ = fakes_.sounds;
   std::optional<int> freeResources_ = 60;
-  const platform::Clock *previousClock_ = nullptr;
-  platform::MessageBoxes *previousBoxes_ = nullptr;
-  platform::HelpSystem *previousHelp_ = nullptr;
-  platform::Sounds *previousSounds_ = nullptr;
   std::unique_ptr<TCalendarWindow> window_;
 };
 
