@@ -81,7 +81,7 @@ int RunCalendarApp(const CommandLine &line, const std::string &homeDir, int &arg
   window.show();
   platform::Trace("window shown");
   app.exec();
-  return 0;
+  return Shell().ExitCode;
 }
 
 }  // namespace kal

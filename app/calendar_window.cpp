@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "app/daylight_saving_now.h"
 #include "app/dialog_entries.h"
 #include "app/main_window_places.h"
 #include "app/settings_store.h"
@@ -59,7 +60,7 @@ EventPlace EventPlaceOf(const ShellState &shell) {
           shell.settings.DstMode};
 }
 
-LocationFileReader LocationFile() { return LocationFileAt(LocationFilePath(Shell())); }
+LocationFileReader LocationFile() { return LocationFileAt(LocationPath(Shell())); }
 
 // Days a Julian date runs behind the Gregorian date of the same day.
 int JulianCalendarLag(int month, int year) {
@@ -274,7 +275,7 @@ void TCalendarWindow::RunFirstRunDialogs() {
   platform::Trace("first run: welcome, position, preferences");
   if (dialogs_.welcome) dialogs_.welcome(this);
   if (dialogs_.position) dialogs_.position(this);
-  if (shell.settings.PositionCity == -1 && dialogs_.preferences) dialogs_.preferences(this);
+  if (shell.settings.PositionCity == -1 && !shell.Closing && dialogs_.preferences) dialogs_.preferences(this);
   shell.FirstRun = false;
   // A first run does not offer On This Day as well.
   shell.OnThisDayShown = true;
@@ -307,26 +308,23 @@ QImage TCalendarWindow::Grab() {
 
 bool TCalendarWindow::LoadCurrentPlace(bool keepDstCountry) {
   ShellState &shell = Shell();
-  int continent = shell.settings.PositionContinent;
-  int city = shell.settings.PositionCity;
-  if (shell.CityOverride) {
-    continent = shell.CityOverride->group;
-    city = shell.CityOverride->index;
-  } else if (city < 0) {
-    continent = kOwnPlaceGroup;
-  }
-  LoadedLocation loaded = LoadLocation(continent, city, LocationFile());
+  const CityRef current = CurrentPlaceRef(shell);
+  LoadedLocation loaded = LoadLocation(current.group, current.index, LocationFile());
   if (loaded.status == LoadStatus::kLocationFileMissing) return false;
   Location place = loaded.location;
-  if (keepDstCountry) {
+  // A --city place brings its own country for this run; the settings file
+  // keeps its country and zone (SettingsToSave).
+  if (keepDstCountry && !shell.CityOverride) {
     place.DstCountry = static_cast<int16_t>(shell.settings.DstCountry);
   } else {
     shell.settings.DstCountry = place.DstCountry;
   }
   shell.Place = place;
   shell.ZoneOffset = place.ZoneOffset;
-  shell.SavedZoneText = place.ZoneText;
-  shell.settings.ZoneText = place.ZoneText;
+  if (!shell.CityOverride) {
+    shell.SavedZoneText = place.ZoneText;
+    shell.settings.ZoneText = place.ZoneText;
+  }
   shell.LocationLoaded = true;
   return true;
 }
@@ -375,13 +373,7 @@ void TCalendarWindow::ComputeTodaysDayTexts() {
 }
 
 bool TCalendarWindow::DstInEffectNow() const {
-  if (!library_) return false;
-  const ShellState &shell = Shell();
-  const platform::LocalDateTime now = platform::Clock::Current().Now();
-  LocalClock local = Astro().LocalTime(now.year, shell.settings.DstCountry, Jan1Weekday(now.year, CalendarMode::Gregorian),
-                                       shell.settings.DstSuppressed, shell.settings.DstMode,
-                                       {now.day, now.month, now.hour});
-  return local.hour != now.hour;
+  return library_ && DaylightSavingInForce(Shell(), platform::Clock::Current().Now());
 }
 
 // The system date against Today: a new day recomputes today's rise and
@@ -542,6 +534,8 @@ void TCalendarWindow::Paint(Canvas &canvas) {
       FatalLocationError();
       return;
     }
+    // A --city place may bring another country's years.
+    SetScrollRanges();
     ComputeTodaysRiseAndSet();
   }
   SetTitle(kCalendarTitle);

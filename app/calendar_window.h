@@ -150,6 +150,8 @@ class TCalendarWindow : public platform::TopWindow {
   // Today's rise and set and day texts computed again and the window
   // repainted, after the place or the preferences changed.
   void RefreshToday();
+  // Ends help mode: the usual cursor, the help-mode button enabled again.
+  void LeaveHelpMode();
   // The moon phases of the shown month, as the grid marks them.
   const MonthPhaseList &MonthPhases() const { return monthPhases_; }
 
@@ -206,7 +208,6 @@ class TCalendarWindow : public platform::TopWindow {
   void ShowMonth(ShownMonth shown);
   void AfterNavigation();
   void UpdateToolbarStates();
-  void LeaveHelpMode();
 
   void DrawMonthGrid(platform::Canvas &canvas);
   void DrawGridCells(platform::Canvas &canvas, const MonthGrid &grid);

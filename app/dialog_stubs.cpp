@@ -4,9 +4,6 @@
 
 namespace kal {
 
-void ShowWelcome(QWidget *) {}
-void RunPositionDialog(QWidget *) {}
-void ShowPreferences(QWidget *) {}
 void ShowOnThisDay(QWidget *) {}
 
 }  // namespace kal

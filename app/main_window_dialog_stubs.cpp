@@ -9,14 +9,12 @@ void ShowAstroData(QWidget *) {}
 void ShowAstroDataFor(QWidget *, const CivilDay &) {}
 void ShowStatisticsFor(QWidget *, const CivilDay &) {}
 void ShowOnThisDayFor(QWidget *, const CivilDay &) {}
-void ShowAbout(QWidget *) {}
 void LaunchProgram(QWidget *, const std::string &, bool, bool) {}
 void ArrangeWindows(QWidget *) {}
 void ShowHelpIndex(QWidget *) {}
 void OpenMoonPhaseWindow(QWidget *) {}
 void OpenEventsWindow(QWidget *) {}
 void ShowReports(QWidget *) {}
-void ShowWorldMap(QWidget *) {}
 void ShowPrinterSetup(QWidget *) {}
 void RefreshEventsWindow() {}
 void RefreshMoonPhaseWindow() {}

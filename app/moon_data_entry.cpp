@@ -20,7 +20,7 @@ void ShowMoonData(QWidget *parent) {
   moment.hour = now.hour;
   moment.minute = now.minute;
   const MoonData data = ComposeMoonData(moment, ViewSettingsOf(shell.settings), shell.Place,
-                                        LocationName(shell.Place, LocationFileAt(LocationFilePath(shell))),
+                                        LocationName(shell.Place, LocationFileAt(LocationPath(shell))),
                                         Orbit(*shell.Library));
   RunMoonDataDialog(parent, data);
 }

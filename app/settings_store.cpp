@@ -10,8 +10,9 @@ namespace kal {
 bool StoreSettings(QWidget *parent) {
   ShellState &shell = Shell();
   std::string path = SettingsPath(shell);
-  if (ReadWholeFile(path) == FormatSettingsFile(shell.settings, shell.SavedZoneText)) return true;
-  auto error = SaveSettings(path, shell.settings, shell.SavedZoneText);
+  const Settings saved = SettingsToSave(shell);
+  if (ReadWholeFile(path) == FormatSettingsFile(saved, shell.SavedZoneText)) return true;
+  auto error = SaveSettings(path, saved, shell.SavedZoneText);
   if (!error) return true;
   platform::ShowMessage(parent, kFileErrorTitle, SettingsWriteErrorText(*error),
                         platform::MessageIcon::Exclamation, platform::MessageButtons::Ok,

@@ -9,14 +9,27 @@ ShellState &Shell() {
 
 namespace {
 
-std::string InHomeDir(const ShellState &state, const char *name) {
-  return state.HomeDir.empty() ? std::string(name) : state.HomeDir + "/" + name;
+std::string HomeFile(const ShellState &state, const char *name) {
+  if (state.HomeDir.empty()) return name;
+  return state.HomeDir + "/" + name;
 }
 
 }  // namespace
 
-std::string SettingsPath(const ShellState &state) { return InHomeDir(state, kSettingsFileName); }
+std::string SettingsPath(const ShellState &state) { return HomeFile(state, kSettingsFileName); }
 
-std::string LocationFilePath(const ShellState &state) { return InHomeDir(state, kLocationFileName); }
+std::string LocationPath(const ShellState &state) { return HomeFile(state, kLocationFileName); }
+
+CityRef CurrentPlaceRef(const ShellState &state) {
+  if (state.CityOverride) return *state.CityOverride;
+  const Settings &s = state.settings;
+  return {s.PositionCity < 0 ? kOwnPlaceGroup : s.PositionContinent, s.PositionCity};
+}
+
+Settings SettingsToSave(const ShellState &state) {
+  Settings saved = state.settings;
+  if (state.CityOverride) saved.DstCountry = state.SettingsFileDstCountry;
+  return saved;
+}
 
 }  // namespace kal

@@ -51,6 +51,9 @@ struct ShellState {
   bool FirstRun = false;
   bool Ctl3dActive = true;
   std::optional<CityRef> CityOverride;
+  // The DstCountry the settings file holds.  While CityOverride is in use,
+  // settings.DstCountry is the city's for this run and this one is saved.
+  int SettingsFileDstCountry = 0;
 
   // The current place of observation, loaded on the main window's first
   // paint; its DstCountry mirrors settings.DstCountry.
@@ -68,6 +71,8 @@ struct ShellState {
   CalendarDate TwoDateStart;
   bool HelpMode = false;
   bool OnThisDayShown = false;  // the start-up On This Day has been offered
+  bool CaptionForced = false;   // the minimised window's caption is to be written anew
+  int ExitCode = 0;             // what the program ends with
 
   // The loaded library build, from the main window's set-up to its close.
   const OrbitModule *Library = nullptr;
@@ -78,6 +83,14 @@ ShellState &Shell();
 
 // The paths of the settings file and the location file in the home folder.
 std::string SettingsPath(const ShellState &state);
-std::string LocationFilePath(const ShellState &state);
+std::string LocationPath(const ShellState &state);
+
+// The group and index of the place in use: the --city place, else the
+// settings' place (group 10 for the own place).
+CityRef CurrentPlaceRef(const ShellState &state);
+
+// The settings as the settings file keeps them: without what a --city
+// place changes for its run.
+Settings SettingsToSave(const ShellState &state);
 
 }  // namespace kal

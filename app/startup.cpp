@@ -46,6 +46,7 @@ StartupReport StartShell(ShellState &state, VersionNumber version, const Calenda
   report.settingsWriteError = loaded.writeError;
   report.settingsReadError = loaded.readError;
   state.SavedZoneText = state.settings.ZoneText;
+  state.SettingsFileDstCountry = state.settings.DstCountry;
   state.ZoneOffset = ZoneOffsetFromText(state.settings.ZoneText);
 
   std::string base = homeDir == "/" ? std::string() : homeDir;

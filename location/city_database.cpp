@@ -85,18 +85,20 @@ PlaceTexts LoadCity(int group, int index) {
   return texts;
 }
 
-long IntegerFromText(std::string_view text) {
+std::optional<long> WholeNumberFromText(std::string_view text) {
   text = SkipLeadingBlanks(text);
   std::size_t at = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
   std::size_t digits = CountDigits(text, at);
-  if (digits == 0 || at + digits != text.size()) return 0;
+  if (digits == 0 || at + digits != text.size()) return std::nullopt;
   long value = 0;
   // A number beyond the 32-bit range is no valid number either.
   auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), value);
   (void)end;
-  if (error != std::errc() || value > INT32_MAX) return 0;
+  if (error != std::errc() || value > INT32_MAX) return std::nullopt;
   return text[0] == '-' ? -value : value;
 }
+
+long IntegerFromText(std::string_view text) { return WholeNumberFromText(text).value_or(0); }
 
 double RealFromText(std::string_view text) {
   text = SkipLeadingBlanks(text);

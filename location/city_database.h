@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,9 @@ Location CityToLocation(const PlaceTexts &texts);
 // The number rules above: a whole number (optional sign), or a decimal
 // number with an optional fraction for the zone.
 long IntegerFromText(std::string_view text);
+// The same whole number, or nothing for a text that is no number within the
+// 32-bit range (which IntegerFromText reads as 0).
+std::optional<long> WholeNumberFromText(std::string_view text);
 double RealFromText(std::string_view text);
 
 // "[" + degrees as two digits + "°" + minutes as two digits + "'" + "N]"/"S]",

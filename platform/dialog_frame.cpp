@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -157,6 +158,14 @@ QListWidget *DialogFrame::AddListBox(int id) {
   return Register(id, ControlKind::ListBox, list);
 }
 
+QComboBox *DialogFrame::AddDropDownList(int id) {
+  auto *list = new QComboBox(this);
+  list->setEditable(false);
+  list->setMaxVisibleItems(12);
+  connect(list, &QComboBox::currentIndexChanged, this, [this, id](int) { Notify(id); });
+  return Register(id, ControlKind::DropDownList, list);
+}
+
 QLineEdit *DialogFrame::AddEdit(int id, int maxCharacters) {
   auto *edit = new QLineEdit(this);
   edit->setMaxLength(maxCharacters);
@@ -251,6 +260,7 @@ std::string DialogFrame::Text(int id) const {
     const QListWidgetItem *item = list->currentItem();
     return item != nullptr ? item->text().toStdString() : std::string();
   }
+  if (auto *list = qobject_cast<QComboBox *>(w)) return list->currentIndex() < 0 ? "" : list->currentText().toStdString();
   return w->windowTitle().toStdString();
 }
 
@@ -266,6 +276,9 @@ void DialogFrame::SetText(int id, const std::string &text) {
   else if (auto *list = qobject_cast<QListWidget *>(w)) {
     const auto found = list->findItems(Q(text), Qt::MatchExactly);
     if (!found.isEmpty()) list->setCurrentItem(found.front());
+  } else if (auto *list = qobject_cast<QComboBox *>(w)) {
+    const int index = list->findText(Q(text), Qt::MatchExactly);
+    if (index >= 0) list->setCurrentIndex(index);
   } else {
     w->setWindowTitle(Q(text));
   }
@@ -300,39 +313,50 @@ int DialogFrame::CheckedRadio(int group) const {
   return id < 0 ? 0 : id;
 }
 
+template <typename List>
+List *DialogFrame::ListControl(int id) const {
+  const Entry *entry = Find(id);
+  return entry != nullptr ? qobject_cast<List *>(entry->widget) : nullptr;
+}
+
 std::vector<std::string> DialogFrame::Items(int id) const {
   std::vector<std::string> items;
-  const Entry *entry = Find(id);
-  if (auto *list = entry != nullptr ? qobject_cast<QListWidget *>(entry->widget) : nullptr) {
+  if (auto *list = ListControl<QListWidget>(id)) {
     for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
+  } else if (auto *dropDown = ListControl<QComboBox>(id)) {
+    for (int i = 0; i < dropDown->count(); ++i) items.push_back(dropDown->itemText(i).toStdString());
   }
   return items;
 }
 
 void DialogFrame::SetItems(int id, const std::vector<std::string> &items) {
-  const Entry *entry = Find(id);
-  auto *list = entry != nullptr ? qobject_cast<QListWidget *>(entry->widget) : nullptr;
-  if (list == nullptr) return;
   ++silent_;
-  list->clear();
-  for (const std::string &item : items) list->addItem(Q(item));
-  list->setCurrentRow(-1);
+  if (auto *list = ListControl<QListWidget>(id)) {
+    list->clear();
+    for (const std::string &item : items) list->addItem(Q(item));
+    list->setCurrentRow(-1);
+  } else if (auto *dropDown = ListControl<QComboBox>(id)) {
+    dropDown->clear();
+    for (const std::string &item : items) dropDown->addItem(Q(item));
+    dropDown->setCurrentIndex(-1);
+  }
   --silent_;
 }
 
 int DialogFrame::Selection(int id) const {
-  const Entry *entry = Find(id);
-  auto *list = entry != nullptr ? qobject_cast<QListWidget *>(entry->widget) : nullptr;
-  return list != nullptr ? list->currentRow() : -1;
+  if (auto *list = ListControl<QListWidget>(id)) return list->currentRow();
+  if (auto *dropDown = ListControl<QComboBox>(id)) return dropDown->currentIndex();
+  return -1;
 }
 
 void DialogFrame::SetSelection(int id, int index) {
-  const Entry *entry = Find(id);
-  auto *list = entry != nullptr ? qobject_cast<QListWidget *>(entry->widget) : nullptr;
-  if (list == nullptr) return;
   ++silent_;
-  list->setCurrentRow(index >= 0 && index < list->count() ? index : -1);
-  if (QListWidgetItem *item = list->currentItem()) list->scrollToItem(item);
+  if (auto *list = ListControl<QListWidget>(id)) {
+    list->setCurrentRow(index >= 0 && index < list->count() ? index : -1);
+    if (QListWidgetItem *item = list->currentItem()) list->scrollToItem(item);
+  } else if (auto *dropDown = ListControl<QComboBox>(id)) {
+    dropDown->setCurrentIndex(index >= 0 && index < dropDown->count() ? index : -1);
+  }
   --silent_;
 }
 
@@ -419,8 +443,9 @@ void DialogFrame::Press(int id) {
 
 void DialogFrame::Select(int id, int index) {
   const Entry *entry = Find(id);
-  auto *list = entry != nullptr ? qobject_cast<QListWidget *>(entry->widget) : nullptr;
-  if (list == nullptr || !list->isEnabled()) return;
+  if (entry == nullptr || (entry->kind != ControlKind::ListBox && entry->kind != ControlKind::DropDownList) ||
+      !entry->widget->isEnabled())
+    return;
   SetSelection(id, index);
   Notify(id);
 }

@@ -14,14 +14,15 @@
 //  - a Help button (kIdHelp 998) that opens the dialog's help topic;
 //  - picture buttons: button N shows the program's pictures N + 1000 and,
 //    while held down, N + 3000;
-//  - radio buttons in exclusive groups, check boxes, list boxes, edit fields
-//    with a length limit, static texts, pictures and group boxes;
+//  - radio buttons in exclusive groups, check boxes, list boxes and
+//    drop-down lists, edit fields with a length limit, static texts,
+//    pictures and group boxes;
 //  - the tab order of the controls from top to bottom (left to right on a
 //    line) as they are laid out.
 //
 // Notifications: OnCommand(id, f) runs f when the user clicks button,
-// check box or radio button `id`, changes the selection of list box `id`
-// or edits the text of edit field `id`.  Press, Select and Type do the
+// check box or radio button `id`, changes the selection of list box or
+// drop-down list `id` or edits the text of edit field `id`.  Press, Select and Type do the
 // same as the user would, for tests and for the program itself; the Set...
 // calls change a control silently, as a program filling in its dialog.
 #pragma once
@@ -37,6 +38,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -52,7 +54,19 @@ inline constexpr int kIdCancel = 2;
 inline constexpr int kIdPrint = 12;
 inline constexpr int kIdHelp = 998;
 
-enum class ControlKind { Static, Picture, Button, PictureButton, CheckBox, Radio, ListBox, Edit, GroupBox, Custom };
+enum class ControlKind {
+  Static,
+  Picture,
+  Button,
+  PictureButton,
+  CheckBox,
+  Radio,
+  ListBox,
+  DropDownList,
+  Edit,
+  GroupBox,
+  Custom
+};
 
 class DialogFrame : public QDialog {
   Q_OBJECT
@@ -82,6 +96,9 @@ class DialogFrame : public QDialog {
   // Radio buttons with the same `group` exclude one another.
   QRadioButton *AddRadioButton(int id, const std::string &text, int group);
   QListWidget *AddListBox(int id);
+  // A list that opens below its line; it reads and sets as a list box does
+  // (Items, Selection, Select, Text of the chosen item).
+  QComboBox *AddDropDownList(int id);
   // An edit field holding at most `maxCharacters` characters.
   QLineEdit *AddEdit(int id, int maxCharacters);
   QGroupBox *AddGroupBox(int id, const std::string &title);
@@ -110,7 +127,7 @@ class DialogFrame : public QDialog {
   std::vector<int> TabOrder() const;
 
   // Static text, button or check box label, group title, edit text; for a
-  // list box the selected item's text.
+  // list box or drop-down list the selected item's text.
   std::string Text(int id) const;
   void SetText(int id, const std::string &text);
   bool Checked(int id) const;
@@ -171,6 +188,9 @@ class DialogFrame : public QDialog {
   template <typename Widget>
   Widget *Register(int id, ControlKind kind, Widget *widget, int group = 0);
   const Entry *Find(int id) const;
+  // List box or drop-down list `id` as that kind of widget; null otherwise.
+  template <typename List>
+  List *ListControl(int id) const;
   void Notify(int id);
   void ButtonClicked(int id);
   void ShowHelp();

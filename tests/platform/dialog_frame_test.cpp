@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -129,6 +130,41 @@ TEST(DialogFrame, UserActionsNotifyAndProgramChangesDoNot) {
   d.SetEnabled(103, false);
   d.Select(103, 0);
   EXPECT_TRUE(seen.empty());
+}
+
+TEST(DialogFrame, DropDownListReadsAndNotifiesAsAListBox) {
+  DialogFrame d(nullptr, "DROPDOWN", "Drop-down");
+  auto *layout = new QVBoxLayout(&d);
+  QComboBox *list = d.AddDropDownList(104);
+  layout->addWidget(list);
+  EXPECT_EQ(d.Kind(104), ControlKind::DropDownList);
+  std::vector<int> chosen;
+  d.OnCommand(104, [&] { chosen.push_back(d.Selection(104)); });
+
+  d.SetItems(104, {"Aberdeen", "Bath", "Cardiff"});
+  EXPECT_EQ(d.Items(104), (std::vector<std::string>{"Aberdeen", "Bath", "Cardiff"}));
+  EXPECT_EQ(d.Selection(104), -1);
+  EXPECT_EQ(d.Text(104), "");
+  d.SetSelection(104, 2);
+  d.SetText(104, "Bath");
+  EXPECT_EQ(d.Selection(104), 1);
+  d.SetSelection(104, 9);
+  EXPECT_EQ(d.Selection(104), -1);
+  EXPECT_TRUE(chosen.empty());
+
+  d.Select(104, 2);
+  EXPECT_EQ(d.Text(104), "Cardiff");
+  // The keyboard moves the choice as the user would, and tells.
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Up);
+  EXPECT_EQ(chosen, (std::vector<int>{2, 1}));
+
+  d.SetEnabled(104, false);
+  d.Select(104, 0);
+  EXPECT_EQ(d.Selection(104), 1);
+  d.SetItems(104, {});
+  EXPECT_TRUE(d.Items(104).empty());
+  EXPECT_EQ(chosen.size(), 2u);
 }
 
 TEST(DialogFrame, ButtonsEndTheRunWithTheirResult) {

@@ -27,10 +27,11 @@ PALETTE = {
     "G": (0, 255, 0),
     "P": (255, 255, 192),  # paper
     "U": (128, 64, 0),     # brown
-    "_": None,             # transparent: the window shows through
 }
 
-# What a preview shows for a transparent pixel.
+# A pixel the window shows through (XPM only; not one of the 16 colours),
+# and what a preview shows for it.
+TRANSPARENT = "_"
 PREVIEW_BACKGROUND = (224, 224, 224)
 
 
@@ -96,7 +97,7 @@ def xpm(name, pic):
     lines = ["/* XPM */", "static const char *const %s[] = {" % name,
              '"%d %d %d 1",' % (pic.w, pic.h, len(used))]
     for c in used:
-        if PALETTE[c] is None:
+        if c == TRANSPARENT:
             lines.append('"%s c None",' % c)
             continue
         r, g, b = PALETTE[c]
@@ -107,20 +108,38 @@ def xpm(name, pic):
     return "\n".join(lines) + "\n"
 
 
+def _png_chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
 def png(pic, scale):
     w, h = pic.w * scale, pic.h * scale
     raw = bytearray()
     for y in range(h):
         raw.append(0)
         for x in range(w):
-            raw.extend(PALETTE[pic.get(x // scale, y // scale)] or PREVIEW_BACKGROUND)
+            raw.extend(PALETTE.get(pic.get(x // scale, y // scale), PREVIEW_BACKGROUND))
+    return (b"\x89PNG\r\n\x1a\n" + _png_chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
+            _png_chunk(b"IDAT", zlib.compress(bytes(raw))) + _png_chunk(b"IEND", b""))
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(bytes(raw))) + chunk(b"IEND", b""))
+def png_16_colours(pic):
+    """The picture at its own size as a PNG of 4-bit palette entries: the 16
+    colours of PALETTE, in its order."""
+    codes = list(PALETTE)
+    index = {c: i for i, c in enumerate(codes)}
+    raw = bytearray()
+    for row in pic.px:
+        raw.append(0)
+        for x in range(0, pic.w, 2):
+            high = index[row[x]]
+            low = index[row[x + 1]] if x + 1 < pic.w else 0
+            raw.append(high << 4 | low)
+    plte = b"".join(bytes(PALETTE[c]) for c in codes)
+    return (b"\x89PNG\r\n\x1a\n" + _png_chunk(b"IHDR", struct.pack(">IIBBBBB", pic.w, pic.h, 4, 3, 0, 0, 0)) +
+            _png_chunk(b"PLTE", plte) + _png_chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
+            _png_chunk(b"IEND", b""))
 
 
 def write_pictures(pictures, preview=None):

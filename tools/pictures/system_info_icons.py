@@ -17,13 +17,13 @@ Run from the repository root:
 import math
 import sys
 
-from picture_kit import Picture, write_pictures, preview_folder
+from picture_kit import TRANSPARENT, Picture, write_pictures, preview_folder
 
 SIZE = 32
 
 
 def blank():
-    return Picture(SIZE, SIZE, fill="_")
+    return Picture(SIZE, SIZE, fill=TRANSPARENT)
 
 
 def chip():
@@ -79,7 +79,7 @@ def memory_module():
         p.rect(x, 11, x + 4, 17, fill="K", frame="D")
     for x in range(3, 29, 2):
         p.line(x, 20, x, 22, "Y")                 # the contacts
-    p.rect(15, 20, 16, 22, fill="_")              # the key notch
+    p.rect(15, 20, 16, 22, fill=TRANSPARENT)        # the key notch
     p.line(14, 19, 17, 19, "K")
     p.line(14, 20, 14, 22, "K")
     p.line(17, 20, 17, 22, "K")
