@@ -102,7 +102,7 @@ void CalendarTimer::OnTimer() {
       RefreshMoonPhaseWindow();
       RefreshEventsWindow();
     } else if (s.IconDate) {
-      captionForced_ = true;
+      shell.CaptionForced = true;
       UpdateIconCaption();
     }
   }
@@ -113,7 +113,7 @@ void CalendarTimer::OnTimer() {
         if (s.AstroWatch) window.DrawAstroWatch(canvas);
       });
     } else if (minimised && s.IconTime) {
-      captionForced_ = true;
+      shell.CaptionForced = true;
       UpdateIconCaption();
     }
     if (step.topOfHour) {
@@ -164,15 +164,15 @@ void CalendarTimer::SizeChanged(platform::SizeKind kind) {
 }
 
 void CalendarTimer::UpdateIconCaption() {
-  const ShellState &shell = Shell();
+  ShellState &shell = Shell();
   const IconCaptionSettings settings = CaptionSettingsOf(shell);
   const platform::LocalDateTime now = platform::Clock::Current().Now();
-  if (IconCaptionDue(captionFirst_, captionForced_, now.second, settings)) {
+  if (IconCaptionDue(captionFirst_, shell.CaptionForced, now.second, settings)) {
     const CaptionMoment moment{(now.dayOfWeek + 1) % 7, now.day, now.month, now.hour, now.minute, now.second};
     window_.SetTitle(IconCaptionText(settings, moment));
   }
   captionFirst_ = false;
-  captionForced_ = false;
+  shell.CaptionForced = false;
 }
 
 void CalendarTimer::DrawMoonIcon() {

@@ -54,8 +54,7 @@ class CalendarTimer {
   TCalendarWindow &window_;
   std::optional<StepClock> last_;
   ResourceWatch resources_;
-  bool captionFirst_ = false;
-  bool captionForced_ = false;
+  bool captionFirst_ = false;  // just minimised; the shell keeps CaptionForced
 };
 
 }  // namespace kal

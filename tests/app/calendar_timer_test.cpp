@@ -261,6 +261,15 @@ TEST_F(CalendarTimerTest, MinimisedDateOnlyCaptionWaitsForTheNextDay) {
   Minimise();
   EXPECT_EQ(Window().Title(), " Mon, 15 Mar  ");
   Window().SetTitle("changed");
+  TickUntil(23, 59, 0);
+  EXPECT_EQ(Window().Title(), "changed");
+  // Asked for anew (the preferences changed), it is written at the next
+  // step.
+  Shell().CaptionForced = true;
+  Tick();
+  EXPECT_EQ(Window().Title(), " Mon, 15 Mar  ");
+  EXPECT_FALSE(Shell().CaptionForced);
+  Window().SetTitle("changed");
   TickUntil(23, 59, 59);
   EXPECT_EQ(Window().Title(), "changed");
   Tick();
