@@ -153,7 +153,9 @@ TEST(MoonIcon, ShapeByTheLitPercentage) {
     EXPECT_EQ(icon.leftHalfShaded, c.leftHalf);
     EXPECT_EQ(icon.shapeWhite, c.white);
     EXPECT_EQ(icon.shape, c.shape);
-    if (c.shape == IconShape::Ellipse) EXPECT_EQ(icon.ellipse, c.ellipse);
+    if (c.shape == IconShape::Ellipse) {
+      EXPECT_EQ(icon.ellipse, c.ellipse);
+    }
   }
 }
 
