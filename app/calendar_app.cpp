@@ -19,7 +19,7 @@ namespace {
 void ReportSettingsProblems(const StartupReport &report) {
   bool beep = Shell().settings.DialogSounds;
   if (report.settingsWriteError) {
-    platform::ShowMessage(nullptr, kFileErrorTitle, SettingsWriteErrorText(*report.settingsWriteError),
+    platform::ShowMessage(nullptr, kFileErrorTitle, FirstRunWriteErrorText(*report.settingsWriteError),
                           platform::MessageIcon::Exclamation, platform::MessageButtons::Ok, beep);
   }
   if (report.settingsReadError) {
@@ -59,7 +59,7 @@ int RunCalendarApp(const CommandLine &line, const std::string &homeDir, int &arg
     return 1;
   }
 
-  platform::SingleInstanceGuard guard;
+  platform::SingleInstanceGuard guard(platform::InstanceSocketPath(homeDir, platform::CurrentDisplayKey()));
   if (!guard.Claim()) {
     platform::Trace("already running: the first instance was asked to come forward");
     return 0;
@@ -80,6 +80,13 @@ int RunCalendarApp(const CommandLine &line, const std::string &homeDir, int &arg
   });
   window.show();
   platform::Trace("window shown");
+  // A process whose window is gone ends and leaves the guard to the next
+  // start, instead of answering for a window nobody can see.
+  guard.SetWindowCheck([&window] { return window.isVisible(); });
+  QObject::connect(&guard, &platform::SingleInstanceGuard::WindowGone, &app, [] {
+    platform::Trace("asked to come forward without a window: ending");
+    QCoreApplication::quit();
+  });
   app.exec();
   return Shell().ExitCode;
 }

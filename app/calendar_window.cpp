@@ -10,6 +10,7 @@
 #include "app/main_window_places.h"
 #include "app/settings_store.h"
 #include "app/shell_state.h"
+#include "app/startup.h"
 #include "app/strip_texts.h"
 #include "app/toolbar.h"
 #include "calendar/day_event_text.h"
@@ -311,6 +312,14 @@ bool TCalendarWindow::LoadCurrentPlace(bool keepDstCountry) {
   const CityRef current = CurrentPlaceRef(shell);
   LoadedLocation loaded = LoadLocation(current.group, current.index, LocationFile());
   if (loaded.status == LoadStatus::kLocationFileMissing) return false;
+  if (loaded.badValue) {
+    // Told after the paint or the pick that loaded it; the place is in use
+    // with that value read as 0 meanwhile.
+    QTimer::singleShot(0, this, [this, text = BadPlaceValueText(kLocationFileName, *loaded.badValue)] {
+      platform::ShowMessage(this, kFileErrorTitle, text, platform::MessageIcon::Exclamation,
+                            platform::MessageButtons::Ok, Shell().settings.DialogSounds);
+    });
+  }
   Location place = loaded.location;
   // A --city place brings its own country for this run; the settings file
   // keeps its country and zone (SettingsToSave).
@@ -1011,8 +1020,9 @@ void TCalendarWindow::ShowRecentPlacesMenu(QPoint at) {
   auto factsOf = [&](const PlaceTexts &texts) {
     const bool south = !texts[kHemispheres].empty() && texts[kHemispheres][0] == 'S';
     const int latitude = static_cast<int>(IntegerFromText(texts[kLatitudeDegrees]));
-    const int country = static_cast<int>(IntegerFromText(texts[kPlaceDstCountry]));
-    const double zone = RealFromText(LeadingCharacters(texts[kPlaceZone], 5));
+    const Location values = CityToLocation(texts);
+    const int country = values.DstCountry;
+    const double zone = values.ZoneOffset;
     return Facts{texts[kPlaceName], country, zone, DstExemptPlace(s.DstSuppressed, country, zone, south, latitude)};
   };
   auto dstAt = [&](const Facts &place, int day, int month, int hour, int mode) {

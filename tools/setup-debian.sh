@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Kalendrion needs on Debian 12.
-# Run as root, or as a user who may use sudo.
+# Run as root, or as a user who may use sudo.  With --sanitize also what the
+# checking build needs: clang with its sanitizer and fuzzer run times, and
+# the symbolizer for readable reports.
 set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -11,6 +13,9 @@ packages=(
   fonts-liberation fonts-wine fonts-dejavu-core
   libcanberra-dev tzdata xvfb xauth
 )
+if [ "${1:-}" = "--sanitize" ]; then
+  packages+=(clang-14 libclang-rt-14-dev llvm-14)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
