@@ -264,6 +264,7 @@ void TCalendarWindow::SizeChanged(platform::SizeKind kind) {
     RunFirstRunDialogs();
     return;
   }
+  timer_.SizeChanged(kind);
   if (shell.settings.OnThisDayAtStartup && kind != platform::SizeKind::Minimised && !shell.OnThisDayShown) {
     shell.OnThisDayShown = true;
     if (dialogs_.onThisDay) dialogs_.onThisDay(this);
@@ -530,6 +531,10 @@ bool TCalendarWindow::CommandEntry(int command) {
 // Paint
 
 void TCalendarWindow::Paint(Canvas &canvas) {
+  if (IsMinimised()) {
+    timer_.DrawMoonIcon();
+    return;
+  }
   ShellState &shell = Shell();
   UpdateToolbarStates();
   if (firstPaint_) {
@@ -1076,7 +1081,7 @@ void TCalendarWindow::UseRecentPlace(int slot) {
 }
 
 // ---------------------------------------------------------------------------
-// Keys and timer
+// Keys
 
 void TCalendarWindow::KeyDown(const platform::KeyInput &input) {
   ShellState &shell = Shell();
@@ -1086,17 +1091,6 @@ void TCalendarWindow::KeyDown(const platform::KeyInput &input) {
     if (shell.HelpMode) LeaveHelpMode();
     else showMinimized();
   }
-}
-
-void TCalendarWindow::TimerTick(int id) {
-  if (id != kSecondTimer) return;
-  CheckDateChange();
-  if (clickActive_ || IsMinimised() || firstPaint_) return;
-  // The clock of the date line and the Astro Watch run on.
-  DrawNow([this](Canvas &canvas) {
-    DrawStrips(canvas, kDateLine);
-    if (Shell().settings.AstroWatch) DrawAstroWatch(canvas);
-  });
 }
 
 }  // namespace kal

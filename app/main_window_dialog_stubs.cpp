@@ -5,13 +5,11 @@
 
 namespace kal {
 
-void ShowMoonData(QWidget *) {}
 void LaunchProgram(QWidget *, const std::string &, bool, bool) {}
 void ArrangeWindows(QWidget *) {}
 void ShowHelpIndex(QWidget *) {}
 void OpenMoonPhaseWindow(QWidget *) {}
 void OpenEventsWindow(QWidget *) {}
-void ShowSystemInfo(QWidget *) {}
 void RefreshEventsWindow() {}
 void RefreshMoonPhaseWindow() {}
 void CloseEventsWindow() {}

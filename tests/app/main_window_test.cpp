@@ -20,6 +20,7 @@
 #include "app/shell_state.h"
 #include "app/startup.h"
 #include "app/toolbar.h"
+#include "fake_services.h"
 #include "location/city_database.h"
 #include "platform/clock.h"
 #include "platform/help.h"
@@ -69,18 +70,10 @@ class MainWindowTest : public ::testing::Test {
     char pattern[] = "/tmp/kal-mainwin-XXXXXX";
     home_ = mkdtemp(pattern);
     Shell() = ShellState();
-    previousClock_ = platform::Clock::Install(&clock_);
     SetToday(1996, 2, 14, 10, 30);
-    previousBoxes_ = platform::MessageBoxes::Install(&boxes_);
-    previousHelp_ = platform::HelpSystem::Install(&help_);
-    previousSounds_ = platform::Sounds::Install(&sounds_);
   }
   void TearDown() override {
     window_.reset();
-    platform::Clock::Install(previousClock_);
-    platform::MessageBoxes::Install(previousBoxes_);
-    platform::HelpSystem::Install(previousHelp_);
-    platform::Sounds::Install(previousSounds_);
     Shell() = ShellState();
     fs::remove_all(home_);
   }
@@ -207,14 +200,11 @@ class MainWindowTest : public ::testing::Test {
   }
 
   std::string home_;
-  platform::FixedClock clock_{platform::MakeMoment(1996, 2, 14)};
-  platform::FakeMessageBoxes boxes_;
-  platform::FakeHelpSystem help_;
-  platform::FakeSounds sounds_;
-  const platform::Clock *previousClock_ = nullptr;
-  platform::MessageBoxes *previousBoxes_ = nullptr;
-  platform::HelpSystem *previousHelp_ = nullptr;
-  platform::Sounds *previousSounds_ = nullptr;
+  test::FakeServices fakes_;
+  platform::FixedClock &clock_ = fakes_.clock;
+  platform::FakeMessageBoxes &boxes_ = fakes_.boxes;
+  platform::FakeHelpSystem &help_ = fakes_.help;
+  platform::FakeSounds &sounds_ = fakes_.sounds;
   std::unique_ptr<TCalendarWindow> window_;
   Recorder rec_;
 };
