@@ -244,6 +244,7 @@ void TCalendarWindow::SizeChanged(platform::SizeKind kind) {
     RunFirstRunDialogs();
     return;
   }
+  timer_.SizeChanged(kind);
   if (shell.settings.OnThisDayAtStartup && kind != platform::SizeKind::Minimised && !shell.OnThisDayShown) {
     shell.OnThisDayShown = true;
     if (dialogs_.onThisDay) dialogs_.onThisDay(this);
@@ -370,17 +371,17 @@ bool TCalendarWindow::DstInEffectNow() const {
 }
 
 // The system date against Today: a new day recomputes today's rise and
-// set and day texts and repaints.
-void TCalendarWindow::CheckDateChange() {
+// set and day texts and repaints.  True when the day changed.
+bool TCalendarWindow::CheckDateChange() {
   ShellState &shell = Shell();
   const CalendarDate today = DateOf(platform::Clock::Current().Now());
-  if (today == shell.Today) return;
+  if (today == shell.Today) return false;
   shell.Today = today;
   ComputeTodaysRiseAndSet();
   ComputeTodaysDayTexts();
   if (shell.MoonPhaseWindowOpen) RefreshMonthPhases();
   Invalidate();
-  RefreshSideWindows(true);
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -464,6 +465,10 @@ void TCalendarWindow::LeaveHelpMode() {
 // Paint
 
 void TCalendarWindow::Paint(Canvas &canvas) {
+  if (IsMinimised()) {
+    timer_.DrawMoonIcon();
+    return;
+  }
   ShellState &shell = Shell();
   UpdateSideWindowCommands();
   if (firstPaint_) {
@@ -487,7 +492,7 @@ void TCalendarWindow::Paint(Canvas &canvas) {
     DrawStrips(canvas, kAllStrips);
   }
   DrawMonthGrid(canvas);
-  CheckDateChange();
+  if (CheckDateChange()) RefreshSideWindows(true);
 }
 
 void TCalendarWindow::DrawMonthGrid(Canvas &canvas) {
@@ -764,15 +769,17 @@ void TCalendarWindow::DrawBracket(Canvas &canvas, int row, int column, Color col
 
 void TCalendarWindow::MouseDown(const platform::MouseInput &input) {
   // The platform's mouse input carries Shift and Ctrl; Alt is read from
-  // the keyboard state of the same event.
+  // the keyboard state of the same event.  The middle button is a left
+  // click with Alt, for desktops whose window manager takes Alt+click.
+  const bool middle = input.button == platform::MouseButton::Middle;
   const ClickKeys keys{input.shift, input.control,
-                       static_cast<bool>(QGuiApplication::keyboardModifiers() & Qt::AltModifier)};
-  if (input.button == platform::MouseButton::Left) LeftButtonDown(input.x, input.y, keys);
+                       middle || static_cast<bool>(QGuiApplication::keyboardModifiers() & Qt::AltModifier)};
+  if (input.button == platform::MouseButton::Left || middle) LeftButtonDown(input.x, input.y, keys);
   else if (input.button == platform::MouseButton::Right) RightButtonDown(input.x, input.y, keys);
 }
 
 void TCalendarWindow::MouseUp(const platform::MouseInput &input) {
-  if (input.button == platform::MouseButton::Left) LeftButtonUp();
+  if (input.button == platform::MouseButton::Left || input.button == platform::MouseButton::Middle) LeftButtonUp();
 }
 
 void TCalendarWindow::MouseMove(const platform::MouseInput &input) {
@@ -1009,7 +1016,7 @@ void TCalendarWindow::UseRecentPlace(int slot) {
 }
 
 // ---------------------------------------------------------------------------
-// Keys and timer
+// Keys
 
 void TCalendarWindow::KeyDown(const platform::KeyInput &input) {
   ShellState &shell = Shell();
@@ -1020,17 +1027,6 @@ void TCalendarWindow::KeyDown(const platform::KeyInput &input) {
     if (shell.HelpMode) LeaveHelpMode();
     else showMinimized();
   }
-}
-
-void TCalendarWindow::TimerTick(int id) {
-  if (id != kSecondTimer) return;
-  CheckDateChange();
-  if (clickActive_ || IsMinimised() || firstPaint_) return;
-  // The clock of the date line and the Astro Watch run on.
-  DrawNow([this](Canvas &canvas) {
-    DrawStrips(canvas, kDateLine);
-    if (Shell().settings.AstroWatch) DrawAstroWatch(canvas);
-  });
 }
 
 }  // namespace kal

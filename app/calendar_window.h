@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/calendar_timer.h"
 #include "app/main_window_dialogs.h"
 #include "app/main_window_layout.h"
 #include "app/main_window_navigation.h"
@@ -184,6 +185,8 @@ class TCalendarWindow : public platform::TopWindow {
   const std::string &BottomBarShown() const { return shownTexts_[2]; }
   // The texts of the last pop-up menu.
   const std::vector<MenuEntry> &LastMenu() const { return lastMenu_; }
+  // The one-second timer with the minimised display (calendar_timer.cpp).
+  CalendarTimer &Timer() { return timer_; }
 
   // The client area with its child windows, as the screen shows it.
   QImage Grab();
@@ -200,6 +203,8 @@ class TCalendarWindow : public platform::TopWindow {
   void Destroyed() override;
 
  private:
+  friend class CalendarTimer;
+
   // Which strips DrawStrips draws.
   enum StripSet { kDateLine = 1, kSunLine = 2, kEventLine = 4, kAllStrips = 7 };
 
@@ -215,7 +220,7 @@ class TCalendarWindow : public platform::TopWindow {
   void ExitPlatform();
   bool LoadLibraryBuild(const std::string &dir);
   void RunFirstRunDialogs();
-  void CheckDateChange();
+  bool CheckDateChange();
 
   // The current place and today's values that depend on it.
   bool LoadCurrentPlace(bool keepDstCountry);
@@ -289,6 +294,8 @@ class TCalendarWindow : public platform::TopWindow {
   int clickedRow_ = 0, clickedColumn_ = 0;
   std::string shownTexts_[3];
   std::vector<MenuEntry> lastMenu_;
+
+  CalendarTimer timer_{*this};
 };
 
 // Reports a numeric fault of the library ("Runtime error 200 at

@@ -37,4 +37,8 @@ Settings SettingsToSave(const ShellState &state) {
   return saved;
 }
 
+std::string PlaceNameOf(const ShellState &state) {
+  return LocationName(state.Place, LocationFileAt(LocationPath(state)));
+}
+
 }  // namespace kal

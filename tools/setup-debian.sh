@@ -12,6 +12,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation fonts-wine fonts-dejavu-core
   libcanberra-dev libxcb1-dev tzdata xvfb xauth
+  poppler-utils
 )
 if [ "${1:-}" = "--sanitize" ]; then
   packages+=(clang-14 libclang-rt-14-dev llvm-14)

@@ -29,8 +29,10 @@ PALETTE = {
     "U": (128, 64, 0),     # brown
 }
 
-# Not a colour: the pixels of an icon that let the ground show through.
-TRANSPARENT = "-"
+# A pixel the window shows through (XPM only; not one of the 16 colours),
+# and what a preview shows for it.
+TRANSPARENT = "_"
+PREVIEW_BACKGROUND = (224, 224, 224)
 
 
 class Picture:
@@ -117,8 +119,7 @@ def png(pic, scale):
     for y in range(h):
         raw.append(0)
         for x in range(w):
-            c = pic.get(x // scale, y // scale)
-            raw.extend(PALETTE["."] if c == TRANSPARENT else PALETTE[c])
+            raw.extend(PALETTE.get(pic.get(x // scale, y // scale), PREVIEW_BACKGROUND))
     return (b"\x89PNG\r\n\x1a\n" + _png_chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
             _png_chunk(b"IDAT", zlib.compress(bytes(raw))) + _png_chunk(b"IEND", b""))
 
