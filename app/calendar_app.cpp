@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/platform_info.h"
 #include "platform/termination.h"
+#include "resources/program_pictures.h"
 
 namespace kal {
 namespace {
@@ -47,6 +48,8 @@ StartupReport StartShellOnPlatform(const std::string &homeDir) {
 int RunCalendarApp(const CommandLine &line, const std::string &homeDir, int &argc, char **argv) {
   QApplication app(argc, argv);
   platform::InitialisePlatform(kApplicationName);
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationName));
+  QApplication::setWindowIcon(ProgramIcon());
 
   StartupReport report = StartShellOnPlatform(homeDir);
   Shell().CityOverride = line.city;

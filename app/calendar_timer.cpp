@@ -159,7 +159,7 @@ void CalendarTimer::SizeChanged(platform::SizeKind kind) {
     return;
   }
   window_.SetTitle(kProgramCaption);
-  window_.SetClassIcon(ProgramBitmap("icon_1"));
+  window_.setWindowIcon(ProgramIcon());
   window_.Invalidate();
 }
 

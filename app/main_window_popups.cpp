@@ -21,6 +21,6 @@ int RunMenu(QWidget *parent, const std::vector<MenuEntry> &entries, QPoint at) {
 
 }  // namespace
 
-CalendarPopups CalendarPopups::Program() { return {RunMenu, RunTwoDatePrompt}; }
+CalendarPopups CalendarPopups::Program() { return {RunMenu, RunTwoDatePrompt, RunSystemMenu}; }
 
 }  // namespace kal

@@ -7,6 +7,11 @@ ShellState &Shell() {
   return state;
 }
 
+EventPlace EventPlaceOf(const ShellState &state) {
+  return {state.settings.DstCountry, state.Place.Latitude, state.Place.ZoneOffset, state.settings.DstSuppressed,
+          state.settings.DstMode};
+}
+
 namespace {
 
 std::string HomeFile(const ShellState &state, const char *name) {

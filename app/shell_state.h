@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/settings.h"
+#include "calendar/seasons.h"
 #include "location/location.h"
 #include "views/reports.h"
 
@@ -83,6 +84,9 @@ struct ShellState {
 
 // The one record of the process.
 ShellState &Shell();
+
+// The place and the rules the events list and the day texts follow.
+EventPlace EventPlaceOf(const ShellState &state);
 
 // The paths of the settings file and the location file in the home folder.
 std::string SettingsPath(const ShellState &state);

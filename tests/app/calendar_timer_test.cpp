@@ -295,12 +295,9 @@ TEST_F(CalendarTimerTest, MinimisedWindowShowsTheMoonAndGetsItsIconBack) {
   // middle.
   EXPECT_EQ(icon, DrawMoonIcon(MoonIconOf(47, 36)));
   Restore();
-  const QImage restored = Window().windowIcon().pixmap(kMoonIconSize, kMoonIconSize).toImage();
-  if (ProgramBitmap("icon_1").isNull()) {
-    EXPECT_TRUE(Window().windowIcon().isNull());
-  } else {
-    EXPECT_EQ(restored.convertToFormat(QImage::Format_RGB32),
-              ProgramBitmap("icon_1").scaled(kMoonIconSize, kMoonIconSize).convertToFormat(QImage::Format_RGB32));
+  // The program's icon in all its sizes, as the window had it before.
+  for (int size : {32, 64, 128}) {
+    EXPECT_EQ(Window().windowIcon().pixmap(size, size).toImage(), ProgramIcon().pixmap(size, size).toImage()) << size;
   }
   // Restored, the window draws its calendar again.
   EXPECT_EQ(Window().Grab().pixel(5, kDateLineBar.top + 5), qRgb(255, 255, 128));

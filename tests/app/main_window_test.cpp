@@ -704,9 +704,10 @@ TEST_F(MainWindowTest, HelpModeFromShiftF1AndEsc) {
   Window().CommandEntry(kCommandAstroData);
   EXPECT_EQ(help_.topics.back().second, 1018);
   EXPECT_TRUE(rec_.calls.empty());
-  // F1 alone does nothing yet.
+  // F1 alone shows the help index.
   Window().KeyDown({Qt::Key_F1, false, false, false, ""});
   EXPECT_FALSE(Shell().HelpMode);
+  EXPECT_EQ(rec_.calls, std::vector<std::string>{"helpIndex"});
 }
 
 TEST_F(MainWindowTest, DoubleClicks) {
