@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/platform_info.h"
 #include "platform/termination.h"
+#include "resources/program_pictures.h"
 
 namespace kal {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 void ReportSettingsProblems(const StartupReport &report) {
   bool beep = Shell().settings.DialogSounds;
   if (report.settingsWriteError) {
-    platform::ShowMessage(nullptr, kFileErrorTitle, SettingsWriteErrorText(*report.settingsWriteError),
+    platform::ShowMessage(nullptr, kFileErrorTitle, FirstRunWriteErrorText(*report.settingsWriteError),
                           platform::MessageIcon::Exclamation, platform::MessageButtons::Ok, beep);
   }
   if (report.settingsReadError) {
@@ -47,6 +48,8 @@ StartupReport StartShellOnPlatform(const std::string &homeDir) {
 int RunCalendarApp(const CommandLine &line, const std::string &homeDir, int &argc, char **argv) {
   QApplication app(argc, argv);
   platform::InitialisePlatform(kApplicationName);
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationName));
+  QApplication::setWindowIcon(ProgramIcon());
 
   StartupReport report = StartShellOnPlatform(homeDir);
   Shell().CityOverride = line.city;
@@ -59,7 +62,7 @@ int RunCalendarApp(const CommandLine &line, const std::string &homeDir, int &arg
     return 1;
   }
 
-  platform::SingleInstanceGuard guard;
+  platform::SingleInstanceGuard guard(platform::InstanceSocketPath(homeDir, platform::CurrentDisplayKey()));
   if (!guard.Claim()) {
     platform::Trace("already running: the first instance was asked to come forward");
     return 0;
@@ -73,13 +76,23 @@ int RunCalendarApp(const CommandLine &line, const std::string &homeDir, int &arg
                                          : "activation: bringing the window to the top");
     window.Activate();
   });
-  if (!window.SetUp()) return 0;
+  // Ready for SIGTERM before the set-up says the library is loaded: a
+  // request that comes early waits for the event loop instead of killing
+  // the process.
   platform::TerminationRequests termination([&window] {
     platform::Trace("asked to end: closing the window");
     window.close();
   });
+  if (!window.SetUp()) return 0;
   window.show();
   platform::Trace("window shown");
+  // A process whose window is gone ends and leaves the guard to the next
+  // start, instead of answering for a window nobody can see.
+  guard.SetWindowCheck([&window] { return window.isVisible(); });
+  QObject::connect(&guard, &platform::SingleInstanceGuard::WindowGone, &app, [] {
+    platform::Trace("asked to come forward without a window: ending");
+    QCoreApplication::quit();
+  });
   app.exec();
   return Shell().ExitCode;
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -86,11 +87,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string> &arguments) {
     } else if (name == "--orbit") {
       if (!takeValue()) return fail("--orbit needs fp or sw");
       line.orbit = ParseOrbitBuild(value);
-      if (!line.orbit) return fail("--orbit takes fp or sw, not \"" + value + "\"");
+      if (!line.orbit) return fail("--orbit takes fp or sw, not " + QuotedText(value));
     } else if (name == "--city") {
       if (!takeValue()) return fail("--city needs GROUP:INDEX");
       line.city = ParseCity(value);
-      if (!line.city) return fail("--city takes GROUP:INDEX with a group from 1 to 9, not \"" + value + "\"");
+      if (!line.city) return fail("--city takes GROUP:INDEX with a group from 1 to 9, not " + QuotedText(value));
     } else if (name == "--help" || name == "-h") {
       if (hasValue) return fail("--help takes no value");
       line.help = true;
@@ -100,11 +101,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string> &arguments) {
     } else if (!line.command.empty()) {
       line.arguments.push_back(arg);  // the command's own
     } else if (arg.rfind("-", 0) == 0 && arg != "-") {
-      return fail("unknown option \"" + arg + "\"");
+      return fail("unknown option " + QuotedText(arg));
     } else if (IsCommandName(arg)) {
       line.command = arg;
     } else {
-      return fail("unknown command \"" + arg + "\"");
+      return fail("unknown command " + QuotedText(arg));
     }
   }
   return parsed;
@@ -207,9 +208,24 @@ Settings ReadSettings(const CommandEnvironment &env) {
   before.PositionCity = 135;
   const std::string path = env.homeDir + "/" + kSettingsFileName;
   if (auto content = ReadWholeFile(path)) return ParseSettingsFile(*content, before);
+  const int readErrno = errno;
   if (::access(path.c_str(), F_OK) == 0)
-    std::fprintf(stderr, "kalendrion: %s\n", SettingsReadErrorText("it cannot be opened").c_str());
+    std::fprintf(stderr, "kalendrion: %s\n", SettingsReadErrorText(ReadFailureReason(readErrno)).c_str());
   return FirstRunSettings(env.win95Shell);
+}
+
+// The daylight-saving country that the argument checks go by: the --city
+// place's own, or the settings' one.  A --city that names no place is a bad
+// argument.
+std::optional<CommandError> CheckCity(const CommandLine &line, CommandSetting &out) {
+  out.location.DstCountry = static_cast<int16_t>(out.settings.DstCountry);
+  if (!line.city) return std::nullopt;
+  const LoadedLocation loaded = LoadLocation(line.city->group, line.city->index, LocationFileReader());
+  if (loaded.status != LoadStatus::kLoaded)
+    return BadArgument("--city " + std::to_string(line.city->group) + ":" + std::to_string(line.city->index) +
+                       " is no place of the city database");
+  out.location.DstCountry = loaded.location.DstCountry;
+  return std::nullopt;
 }
 
 // The current place: the --city place with its own daylight-saving country,
@@ -224,20 +240,19 @@ std::optional<CommandError> LoadPlace(const CommandLine &line, const CommandEnvi
   } else if (city < 0) {
     continent = kOwnPlaceGroup;
   }
-  const LocationFileReader reader = LocationFileAt(env.homeDir + "/" + kLocationFileName);
+  const std::string path = env.homeDir + "/" + kLocationFileName;
+  const LocationFileReader reader = LocationFileAt(path);
   const LoadedLocation loaded = LoadLocation(continent, city, reader);
   switch (loaded.status) {
     case LoadStatus::kLocationFileMissing:
       return CannotRun(kLocationMissingText);
     case LoadStatus::kUnknownPlace:
-      if (line.city)
-        return BadArgument("--city " + std::to_string(continent) + ":" + std::to_string(city) +
-                           " is no place of the city database");
       return CannotRun("the settings name no known place (" + std::to_string(continent) + ":" +
                        std::to_string(city) + ")");
     case LoadStatus::kLoaded:
       break;
   }
+  if (loaded.badValue) return CannotRun(BadPlaceValueText(path, *loaded.badValue));
   out.location = loaded.location;
   if (!line.city) out.location.DstCountry = static_cast<int16_t>(out.settings.DstCountry);
   // A place chosen for the run is taken as the position dialog takes it: a
@@ -280,7 +295,7 @@ bool NumberOption(Arguments &args, const char *name, std::optional<int> &value, 
   if (!text) return false;
   if (!error) {
     value = WholeNumber(*text);
-    if (!value) error = BadArgument(std::string(name) + " takes a whole number, not \"" + *text + "\"");
+    if (!value) error = BadArgument(std::string(name) + " takes a whole number, not " + QuotedText(*text));
   }
   return true;
 }
@@ -307,7 +322,7 @@ bool ReadSwitch(Arguments &args, const std::string &name, bool &value) {
 }
 
 CommandError Unexpected(const std::string &command, const std::string &word) {
-  return BadArgument(command + ": unexpected argument \"" + word + "\"");
+  return BadArgument(command + ": unexpected argument " + QuotedText(word));
 }
 
 // The status display of a run without a window: nothing to show, and
@@ -321,15 +336,30 @@ class QuietStatus : public StatusDisplay {
   void Hide() override {}
 };
 
-// A command checked and ready: `run` prints its output.
-using Prepared = std::function<std::optional<CommandError>(const Orbit &)>;
+// A command checked and ready: `run` prints its output, given the library
+// and what it reads from the home folder.
+struct Prepared {
+  bool needsPlace = true;  // loads the current place before it runs
+  bool writes = false;     // writes into the home folder, which is made first
+  std::function<std::optional<CommandError>(const Orbit &, const CommandSetting &)> run;
+};
+
+// One line per file that could not be written; exit code 1.
+CommandError WriteFailures(const std::vector<FileWriteError> &failures) {
+  std::string message;
+  for (const FileWriteError &failure : failures) {
+    if (!message.empty()) message += "\n";
+    message += WriteFailureText(failure);
+  }
+  return CannotRun(message);
+}
 
 std::optional<CommandError> PrepareReport(Arguments &args, const CommandSetting &cs, const CommandEnvironment &env,
-                                          Prepared &run) {
+                                          Prepared &prepared) {
   if (args.Done()) return BadArgument("report needs calendar, lunar, daily or all");
   const std::string kind = args.Take();
   if (kind != "calendar" && kind != "lunar" && kind != "daily" && kind != "all")
-    return BadArgument("report takes calendar, lunar, daily or all, not \"" + kind + "\"");
+    return BadArgument("report takes calendar, lunar, daily or all, not " + QuotedText(kind));
   std::optional<int> year, month;
   ReportSwitches switches;
   while (!args.Done()) {
@@ -345,46 +375,42 @@ std::optional<CommandError> PrepareReport(Arguments &args, const CommandSetting 
   inputs.year = year.value_or(env.today.year);
   inputs.month = month.value_or(env.today.month);
   if (auto error = CheckMonth(inputs.month, inputs.year, cs)) return error;
-  inputs.settings = ViewSettingsOf(cs.settings);
-  inputs.location = cs.location;
-  inputs.placeName = cs.placeName;
   inputs.switches = switches;
 
-  run = [inputs, kind, home = env.homeDir](const Orbit &orbit) -> std::optional<CommandError> {
-    std::vector<std::string> files;
+  prepared.writes = true;
+  prepared.run = [inputs, kind, home = env.homeDir](const Orbit &orbit,
+                                                    const CommandSetting &place) mutable -> std::optional<CommandError> {
+    inputs.settings = ViewSettingsOf(place.settings);
+    inputs.location = place.location;
+    inputs.placeName = place.placeName;
+    GenerateResult result;
     if (kind == "all") {
       QuietStatus status;
-      const GenerateResult result = GenerateReports(inputs, orbit, home, status);
-      if (result.insufficientSpace) return CannotRun(kInsufficientSpaceText);
-      files = result.files;
+      result = GenerateReports(inputs, orbit, home, status);
     } else {
       const std::optional<std::uintmax_t> free = FreeBytesOf(home);
-      if (!free || *free / 1024 < kReportsFreeSpaceKb) return CannotRun(kInsufficientSpaceText);
-      DataFolderOutput output(home);
-      if (kind == "calendar" && !CalendarReportSkipped(inputs)) {
-        WriteCalendarReport(inputs, orbit, output);
-        files.push_back(output.DataDir() + "/" + CalendarReportFileName(inputs.year));
-      } else if (kind == "lunar") {
-        WriteLunarReport(inputs, orbit, output);
-        files.push_back(output.DataDir() + "/" + LunarReportFileName(inputs.year));
-      } else if (kind == "daily") {
-        WriteDailyTable(inputs, orbit, output);
-        files.push_back(output.DataDir() + "/" + DailyTableFileName(inputs.month, inputs.year));
+      result.insufficientSpace = !free || *free / 1024 < kReportsFreeSpaceKb;
+      if (!result.insufficientSpace) {
+        DataFolderOutput output(home);
+        const ReportResult written = kind == "calendar" ? WriteCalendarReport(inputs, orbit, output)
+                                     : kind == "lunar"  ? WriteLunarReport(inputs, orbit, output)
+                                                        : WriteDailyTable(inputs, orbit, output);
+        if (written.failure) result.failures.push_back(*written.failure);
+        if (written.written()) result.files.push_back(written.file);
       }
     }
+    if (result.insufficientSpace) return CannotRun(kInsufficientSpaceText);
     if (inputs.settings.JulianCalendar && CalendarReportSkipped(inputs) && (kind == "calendar" || kind == "all"))
       std::fprintf(stderr, "kalendrion: no calendar report for %d, the year of the calendar reform\n", inputs.year);
-    for (const std::string &file : files) {
-      if (::access(file.c_str(), F_OK) != 0) return CannotRun("could not write " + file);
-      std::printf("%s\n", file.c_str());
-    }
+    for (const std::string &file : result.files) std::printf("%s\n", file.c_str());
+    if (!result.failures.empty()) return WriteFailures(result.failures);
     return std::nullopt;
   };
   return std::nullopt;
 }
 
 std::optional<CommandError> PrepareAstro(Arguments &args, const CommandSetting &cs, const CommandEnvironment &env,
-                                         Prepared &run) {
+                                         Prepared &prepared) {
   std::optional<std::string> dateText, timeText;
   while (!args.Done()) {
     std::optional<CommandError> error;
@@ -399,11 +425,11 @@ std::optional<CommandError> PrepareAstro(Arguments &args, const CommandSetting &
   AstroMoment moment;
   if (dateText) {
     const std::optional<CivilDate> date = ParseDate(*dateText);
-    if (!date) return BadArgument("--date takes YYYY-MM-DD, not \"" + *dateText + "\"");
+    if (!date) return BadArgument("--date takes YYYY-MM-DD, not " + QuotedText(*dateText));
     if (auto error = CheckDate(*date, *dateText, cs)) return error;
     if (timeText) {
       const std::optional<ClockTime> time = ParseTime(*timeText);
-      if (!time) return BadArgument("--time takes HH:MM, not \"" + *timeText + "\"");
+      if (!time) return BadArgument("--time takes HH:MM, not " + QuotedText(*timeText));
       moment.day = date->day;
       moment.month = date->month;
       moment.year = date->year;
@@ -422,8 +448,9 @@ std::optional<CommandError> PrepareAstro(Arguments &args, const CommandSetting &
     moment.minute = env.minute;
     moment.weekday = (env.today.dayOfWeek + 1) % 7;
   }
-  run = [moment, cs](const Orbit &orbit) -> std::optional<CommandError> {
-    for (const std::string &line : ComposeAstroData(moment, ViewSettingsOf(cs.settings), cs.location, cs.placeName, orbit))
+  prepared.run = [moment](const Orbit &orbit, const CommandSetting &place) -> std::optional<CommandError> {
+    for (const std::string &line :
+         ComposeAstroData(moment, ViewSettingsOf(place.settings), place.location, place.placeName, orbit))
       std::printf("%s\n", line.c_str());
     return std::nullopt;
   };
@@ -431,7 +458,7 @@ std::optional<CommandError> PrepareAstro(Arguments &args, const CommandSetting &
 }
 
 std::optional<CommandError> PrepareEvents(Arguments &args, const CommandSetting &cs, const CommandEnvironment &env,
-                                          Prepared &run) {
+                                          Prepared &prepared) {
   std::optional<int> year;
   bool indent = ReportSwitches().IndentReport;
   while (!args.Done()) {
@@ -448,7 +475,7 @@ std::optional<CommandError> PrepareEvents(Arguments &args, const CommandSetting 
   const int y = year.value_or(env.today.year);
   if (auto error = CheckYear(y, cs)) return error;
   const CivilDate today{env.today.day, env.today.month, env.today.year};
-  run = [y, cs, indent, today](const Orbit &orbit) -> std::optional<CommandError> {
+  prepared.run = [y, indent, today](const Orbit &orbit, const CommandSetting &cs) -> std::optional<CommandError> {
     const EventPlace place{cs.location.DstCountry, cs.location.Latitude, cs.location.ZoneOffset,
                            cs.settings.DstSuppressed, cs.settings.DstMode};
     for (const std::string &line : EventsPrintLines(BuildEventsList(y, place, today, orbit), indent))
@@ -458,7 +485,7 @@ std::optional<CommandError> PrepareEvents(Arguments &args, const CommandSetting 
   return std::nullopt;
 }
 
-std::optional<CommandError> PrepareStats(Arguments &args, const CommandSetting &cs, Prepared &run) {
+std::optional<CommandError> PrepareStats(Arguments &args, const CommandSetting &cs, Prepared &prepared) {
   std::vector<std::string> dates;
   while (!args.Done()) {
     const std::string word = args.Take();
@@ -469,11 +496,12 @@ std::optional<CommandError> PrepareStats(Arguments &args, const CommandSetting &
   std::array<CivilDate, 2> parsed;
   for (int i = 0; i < 2; ++i) {
     const std::optional<CivilDate> date = ParseDate(dates[i]);
-    if (!date) return BadArgument("stats takes dates as YYYY-MM-DD, not \"" + dates[i] + "\"");
+    if (!date) return BadArgument("stats takes dates as YYYY-MM-DD, not " + QuotedText(dates[i]));
     if (auto error = CheckDate(*date, dates[i], cs)) return error;
     parsed[i] = *date;
   }
-  run = [parsed](const Orbit &orbit) -> std::optional<CommandError> {
+  prepared.needsPlace = false;
+  prepared.run = [parsed](const Orbit &orbit, const CommandSetting &) -> std::optional<CommandError> {
     const CivilDate &from = parsed[0];
     const StatisticsDate start{from.day, from.month, from.year,
                                WeekdayFromJulianDay(orbit, from.day, from.month, from.year)};
@@ -484,40 +512,59 @@ std::optional<CommandError> PrepareStats(Arguments &args, const CommandSetting &
   return std::nullopt;
 }
 
-std::optional<CommandError> PrepareExport(Arguments &args, const CommandEnvironment &env, Prepared &run) {
+std::optional<CommandError> PrepareExport(Arguments &args, const CommandEnvironment &env, Prepared &prepared) {
   if (!args.Done()) return Unexpected("export", args.Peek());
-  run = [home = env.homeDir](const Orbit &) -> std::optional<CommandError> {
+  prepared.needsPlace = false;
+  prepared.writes = true;
+  prepared.run = [home = env.homeDir](const Orbit &, const CommandSetting &) -> std::optional<CommandError> {
     QuietStatus status;
     const ExportResult result = ExportResearchFiles(home, status);
-    if (result.files.size() != 3) return CannotRun("could not write the files in " + home + "/RESEARCH");
     for (const std::string &file : result.files) std::printf("%s\n", file.c_str());
+    if (!result.failures.empty()) return WriteFailures(result.failures);
     return std::nullopt;
   };
   return std::nullopt;
 }
 
-std::optional<CommandError> Run(const CommandLine &line, const CommandEnvironment &env) {
-  CommandSetting cs;
+// Arguments first, so that a bad command line is told as such whatever the
+// home folder holds, and leaves no trace; then the place, the home folder
+// and the library.
+// The command's arguments checked against the settings: what it will do,
+// or why it will not.
+std::optional<CommandError> Prepare(const CommandLine &line, const CommandEnvironment &env, CommandSetting &cs,
+                                    Prepared &prepared) {
   cs.settings = ReadSettings(env);
-  if (auto error = LoadPlace(line, env, cs)) return error;
+  if (auto error = CheckCity(line, cs)) return error;
 
   Arguments args(line.arguments);
-  Prepared run;
   std::optional<CommandError> error;
   if (line.command == "report") {
-    error = PrepareReport(args, cs, env, run);
+    error = PrepareReport(args, cs, env, prepared);
   } else if (line.command == "astro") {
-    error = PrepareAstro(args, cs, env, run);
+    error = PrepareAstro(args, cs, env, prepared);
   } else if (line.command == "events") {
-    error = PrepareEvents(args, cs, env, run);
+    error = PrepareEvents(args, cs, env, prepared);
   } else if (line.command == "stats") {
-    error = PrepareStats(args, cs, run);
+    error = PrepareStats(args, cs, prepared);
   } else if (line.command == "export") {
-    error = PrepareExport(args, env, run);
+    error = PrepareExport(args, env, prepared);
   } else {
-    error = BadArgument("unknown command \"" + line.command + "\"");
+    error = BadArgument("unknown command " + QuotedText(line.command));
   }
-  if (error) return error;
+  return error;
+}
+
+std::optional<CommandError> Run(const CommandLine &line, const CommandEnvironment &env) {
+  CommandSetting cs;
+  Prepared prepared;
+  if (auto error = Prepare(line, env, cs, prepared)) return error;
+
+  if (prepared.needsPlace) {
+    if (auto placeError = LoadPlace(line, env, cs)) return placeError;
+  }
+  if (prepared.writes && env.enterHome) {
+    if (auto homeError = env.enterHome()) return CannotRun(*homeError);
+  }
 
   std::optional<OrbitBuild> forced = line.orbit;
   if (!forced) {
@@ -527,16 +574,26 @@ std::optional<CommandError> Run(const CommandLine &line, const CommandEnvironmen
   const std::unique_ptr<OrbitModule> module = OrbitModule::Load(env.libraryDir, build);
   if (!module) return CannotRun("cannot load " + OrbitFileName(build) + " from " + env.libraryDir);
   const Orbit orbit(*module);
-  return run(orbit);
+  return prepared.run(orbit, cs);
 }
 
 }  // namespace
+
+std::optional<std::string> CommandArgumentError(const CommandLine &line, const CommandEnvironment &environment) {
+  CommandSetting cs;
+  Prepared prepared;
+  if (const std::optional<CommandError> error = Prepare(line, environment, cs, prepared)) return error->message;
+  return std::nullopt;
+}
 
 int RunCommand(const CommandLine &line, const CommandEnvironment &environment) {
   const std::optional<CommandError> error = Run(line, environment);
   std::fflush(stdout);
   if (!error) return 0;
-  std::fprintf(stderr, "kalendrion: %s\n", error->message.c_str());
+  std::size_t start = 0;
+  for (std::size_t end; (end = error->message.find('\n', start)) != std::string::npos; start = end + 1)
+    std::fprintf(stderr, "kalendrion: %s\n", error->message.substr(start, end - start).c_str());
+  std::fprintf(stderr, "kalendrion: %s\n", error->message.substr(start).c_str());
   if (error->exitCode == 2) std::fputs(UsageText().c_str(), stderr);
   return error->exitCode;
 }

@@ -6,6 +6,7 @@
 //   kalendrion --help | --version
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,11 +45,14 @@ std::string UsageText();
 // "Kalendrion v4.03".
 std::string VersionText();
 
-// What a command takes from the machine: the home folder (already the
-// working folder), the clock, the folder of the library builds and the
-// platform flags that choose defaults.
+// What a command takes from the machine: the home folder, the clock, the
+// folder of the library builds and the platform flags that choose defaults.
 struct CommandEnvironment {
   std::string homeDir;
+  // Creates the home folder when missing and makes it the working folder;
+  // the reason when it cannot.  Called only for a command that writes there,
+  // once its arguments are known to be good.
+  std::function<std::optional<std::string>()> enterHome;
   CalendarDate today;  // with its weekday, 0 Monday
   int hour = 0, minute = 0;
   std::string libraryDir;
@@ -56,12 +60,20 @@ struct CommandEnvironment {
   bool win95Shell = true;
 };
 
-// Runs `line.command` without a window: reads the settings and the location
-// of the home folder as the program does (a missing settings file gives the
-// first-run values, and no file is written for it), checks the command's
-// arguments, and prints its result as UTF-8 on standard output.  Exit code
-// 0 done, 1 the command could not be done, 2 bad arguments (a one-line
-// message and the usage on standard error; nothing is written then).
+// Runs `line.command` without a window: reads the settings of the home
+// folder as the program does (a missing settings file gives the first-run
+// values, and no file is written for it), checks the command's arguments,
+// then loads the place when the command needs one (export and stats do
+// not), and prints its result as UTF-8 on standard output.  Exit code 0
+// done, 1 the command could not be done (one line per problem on standard
+// error, a file that could not be written named in its line), 2 bad
+// arguments (a one-line message and the usage on standard error; nothing is
+// written and no folder made then).
 int RunCommand(const CommandLine &line, const CommandEnvironment &environment);
+
+// The check of the command's arguments that RunCommand makes first, alone:
+// the one-line message of exit code 2, or nothing when they are good.
+// Reads the settings file of the home folder, writes nothing.
+std::optional<std::string> CommandArgumentError(const CommandLine &line, const CommandEnvironment &environment);
 
 }  // namespace kal

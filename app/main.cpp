@@ -1,5 +1,6 @@
 // kalendrion: the calendar window, or one of the commands that run without
 // it.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,6 +27,9 @@ bool DisplayAvailable() {
 
 int main(int argc, char **argv) {
   using namespace kal;
+  // A write beyond the file-size limit fails with EFBIG and is reported as
+  // any failed write, instead of ending the program half-way.
+  std::signal(SIGXFSZ, SIG_IGN);
   ParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.ok()) {
     std::fprintf(stderr, "kalendrion: %s\n%s", parsed.error.c_str(), UsageText().c_str());
@@ -43,16 +47,13 @@ int main(int argc, char **argv) {
 
   std::string home = platform::ResolveHomeDir(line.home, Getenv, platform::CurrentDir(),
                                               platform::PasswordHomeDir());
-  if (auto error = platform::EnterHomeDir(home)) {
-    std::fprintf(stderr, "kalendrion: %s\n", error->c_str());
-    return 1;
-  }
 
   if (!line.command.empty()) {
     const platform::LocalDateTime now = platform::Clock::Current().Now();
     const platform::PlatformVersion version = platform::PlatformInfo::Current().Version();
     CommandEnvironment environment;
     environment.homeDir = home;
+    environment.enterHome = [home] { return platform::EnterHomeDir(home); };
     environment.today = {now.year, now.month, now.day, now.dayOfWeek};
     environment.hour = now.hour;
     environment.minute = now.minute;
@@ -65,6 +66,10 @@ int main(int argc, char **argv) {
   if (!DisplayAvailable()) {
     std::fprintf(stderr,
                  "kalendrion: no display to open the window on (set DISPLAY, or QT_QPA_PLATFORM=offscreen)\n");
+    return 1;
+  }
+  if (auto error = platform::EnterHomeDir(home)) {
+    std::fprintf(stderr, "kalendrion: %s\n", error->c_str());
     return 1;
   }
   return RunCalendarApp(line, home, argc, argv);

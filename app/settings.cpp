@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "location/atomic_file.h"
@@ -215,7 +214,7 @@ LoadedSettings LoadSettings(const std::string &path, bool win95Shell, const Sett
     // There is a file but it cannot be read: run on the first-run values
     // and leave the file alone.
     result.settings = FirstRunSettings(win95Shell);
-    result.readError = std::strerror(readErrno);
+    result.readError = ReadFailureReason(readErrno);
     return result;
   }
   result.firstRun = true;
@@ -234,9 +233,18 @@ std::string SettingsReadErrorText(const std::string &reason) {
          "). Kalendrion runs with its first-run settings and leaves the file as it is.";
 }
 
-std::string SettingsWriteErrorText(const std::string &reason) {
+std::string SettingsWriteErrorText(const std::string &reason, bool hadFile) {
+  if (!hadFile) {
+    return std::string("The settings could not be saved: ") + kSettingsFileName + " could not be created (" +
+           reason + ").";
+  }
   return std::string("The settings could not be saved to ") + kSettingsFileName + " (" + reason +
          "). The file keeps its previous contents.";
+}
+
+std::string FirstRunWriteErrorText(const std::string &reason) {
+  return std::string("The settings file ") + kSettingsFileName + " could not be created (" + reason +
+         "). Kalendrion runs with its first-run settings for now.";
 }
 
 ViewSettings ViewSettingsOf(const Settings &s) {

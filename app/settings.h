@@ -102,9 +102,12 @@ LoadedSettings LoadSettings(const std::string &path, bool win95Shell, const Sett
 std::optional<std::string> SaveSettings(const std::string &path, const Settings &settings,
                                         std::string_view zoneText);
 
-// The texts of the "File Error" boxes for a settings file that could not be
-// written or read.
-std::string SettingsWriteErrorText(const std::string &reason);
+// The texts of the "File Error" boxes for settings that could not be saved
+// (`hadFile`: over an earlier file, which keeps its contents), for a
+// settings file that could not be created at a first run, and for one that
+// could not be read.
+std::string SettingsWriteErrorText(const std::string &reason, bool hadFile);
+std::string FirstRunWriteErrorText(const std::string &reason);
 std::string SettingsReadErrorText(const std::string &reason);
 
 // The preferences the views and reports read, taken from the settings.

@@ -34,4 +34,21 @@ inline Real ArcCosDegrees(Real c) {
   return a;
 }
 
+// WithinOneTurn
+//   Given an angle in degrees, returns it less its whole turns, in
+//   (-360, 360) with its sign.  From the largest multiple 360 * 2^j below
+//   |x| down to 360 itself, each that still fits is taken off: every
+//   subtraction is exact, so the result is the exact remainder, in 119
+//   steps for any Real6 (all below 2 * 360 * 2^118).
+inline Real WithinOneTurn(Real x) {
+  Real rest = Abs(x);
+  Real turns = 360.0L * 0x1p118L;  // the largest such multiple within the Real6 range
+  for (int j = 118; j >= 0; --j) {
+    if (rest >= turns) rest = rest - turns;
+    turns = turns / 2;
+  }
+  if (x < 0) rest = -rest;
+  return rest;
+}
+
 }  // namespace orbit

@@ -26,6 +26,7 @@
 #include "julian.h"
 
 #include "orbit_abi.h"
+#include "wrap32.h"
 
 namespace orbit {
 
@@ -67,13 +68,14 @@ Real GregToJul(Real day, std::int32_t month, std::int32_t year) {
   std::int32_t y = year;
   std::int32_t m = month;
   if (month <= 2) {
-    y = year - 1;
+    y = Wrap32(std::int64_t{year} - 1);
     m = month + 12;
   }
   std::int32_t a = Trunc(Real(y) / 100);
   std::int32_t b = 2 - a + Trunc(Real(a) / 4);
-  Real jd = day + Trunc(Real(30) * (m + 1)) + Trunc(Real(365) * y) + 1720994;
-  jd = jd + Trunc(Real(y) * 0.25L) + Trunc(Real(0.6001L) * (m + 1)) + 0.5L;
+  const std::int64_t monthAfter = std::int64_t{m} + 1;
+  Real jd = day + Trunc(Real(30) * monthAfter) + Trunc(Real(365) * y) + 1720994;
+  jd = jd + Trunc(Real(y) * 0.25L) + Trunc(Real(0.6001L) * monthAfter) + 0.5L;
   bool gregorian = year > 1582 || (year == 1582 && month > 10) || (year == 1582 && month == 10 && day >= 15);
   if (gregorian) jd = jd + b;
   return jd;
@@ -86,9 +88,9 @@ void JulToGreg(Real jd, std::int16_t &day, std::int16_t &month, std::int16_t &ye
   std::int32_t a = z;
   if (z >= 2299161) {
     std::int32_t alpha = Trunc((Real(z) - 1867216.25L) / 36524.25L);
-    a = z + 1 + alpha - Trunc(Real(alpha) * 0.25L);
+    a = Wrap32(std::int64_t{z} + 1 + alpha - Trunc(Real(alpha) * 0.25L));
   }
-  std::int32_t b = a + 1524;
+  std::int32_t b = Wrap32(std::int64_t{a} + 1524);
   std::int32_t c = Trunc((Real(b) - 122.1L) / 365.25L);
   std::int32_t d = Trunc(Real(c) * 365.25L);
   std::int32_t e = Trunc((Real(b) - d) / 30.6001L);

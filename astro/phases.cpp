@@ -29,7 +29,10 @@
 //      approxPhases) with daylight saving applied to the whole hour, so a
 //      phase late on the last day can move into the next month.  A phase
 //      carried past 31 December is folded into January of the next year.
-//   3. A month outside 1..12 finds nothing: count 0, nothing else written.
+//   3. A month outside 1..12, or a year whose month lists the 16-bit years
+//      of the results cannot hold (beyond -32767..32766), finds nothing:
+//      count 0, nothing else written.  The walk takes at most
+//      kPhaseStepLimit steps, whatever dates extreme arguments give.
 //
 // NextGivenPhase
 //   Given a local date and time and a phase, returns the first phase of
@@ -38,15 +41,21 @@
 //      month lists and handed back as the one of the year the scan ended in.
 //   2. On the reference day a phase counts as later when its clock time,
 //      read back from its text, is after the reference hour and minute.
-//   3. A phase outside 0..3 has no occurrence: nothing is written.
+//   3. A phase outside 0..3, or a year outside -32767..32766, has no
+//      occurrence: nothing is written.
+//   4. The scan ends after kPhaseScanLimit months past the reference month
+//      even when nothing was found; a year that the month lists cannot hold
+//      lists nothing, so a scan running into one ends there.
 #include "phases.h"
 
 #include <array>
+#include <cstdint>
 
 #include "angles.h"
 #include "julian.h"
 #include "localtime.h"
 #include "text.h"
+#include "wrap32.h"
 
 namespace orbit {
 
@@ -97,6 +106,19 @@ Real SumTerms(const PhaseTerm (&terms)[N], Real m, Real mp, Real f) {
   return sum;
 }
 
+// The years whose month lists the 16-bit years of the results can hold,
+// the month before January and the month after December included.
+bool PhaseListYear(std::int32_t year) { return year > INT16_MIN && year < INT16_MAX; }
+
+// The phases of the three months of a month list, with the first steps
+// that find the start, are never more than 16.
+constexpr std::int32_t kPhaseStepLimit = 24;
+
+// The months NEXTGIVENPHASE scans past the reference month.  From year 1
+// on a hit comes within two, as every phase falls in any month but a short
+// February; before it the month lists leave gaps of up to a year.
+constexpr std::int32_t kPhaseScanLimit = 36;
+
 // The month after `month`, December followed by January.
 std::int32_t FollowingMonth(std::int32_t month) { return month == 12 ? 1 : month + 1; }
 
@@ -121,7 +143,7 @@ void FlMoon(std::int32_t n, std::int32_t phase, bool approxPhases, std::int32_t 
   Real m = 359.2242L + 29.10535608L * k - 0.0000333L * t2 - 0.00000347L * t3;
   Real mp = 306.0253L + 385.81691806L * k + 0.0107306L * t2 + 0.00001236L * t3;
   Real f = 21.2964L + 390.67050646L * k - 0.0016528L * t2 - 0.00000239L * t3;
-  jd = 2415020 + 28 * n + 7 * phase;
+  jd = Wrap32(2415020 + std::int64_t{28} * n + std::int64_t{7} * phase);
   Real x = 0.75933L + 1.53058868L * k + 0.0001178L * t2 - 0.000000155L * t3 +
            0.00033L * Sin((166.56L + 132.87L * t - 0.009173L * t2) * kRad);
   if (phase == kNewMoon || phase == kFullMoon) {
@@ -136,7 +158,7 @@ void FlMoon(std::int32_t n, std::int32_t phase, bool approxPhases, std::int32_t 
     }
   }
   std::int32_t carry = x >= 0 ? Trunc(x) : Trunc(x - 1);
-  jd = jd + carry;
+  jd = Wrap32(std::int64_t{jd} + carry);
   frac = x - carry;
 }
 
@@ -151,6 +173,8 @@ void CalcNextMoonPhases(std::int16_t country, std::int32_t month, std::int32_t y
                         std::int32_t days[6], std::int32_t phases[6], std::int32_t &count,
                         std::int16_t &nextDay, std::int16_t &nextMonth, std::int16_t &nextYear,
                         OrbitText texts[6]) {
+  count = 0;
+  if (month < 1 || month > 12 || !PhaseListYear(year)) return;
   Real zoneDays = zone / 24;
   Real deltaTHours = 0;
   if (!approxPhases) deltaTHours = EphemerisTime(year) / 3600;
@@ -170,8 +194,7 @@ void CalcNextMoonPhases(std::int16_t country, std::int32_t month, std::int32_t y
   std::int32_t jd;
   Real frac;
   FlMoon(n, kNewMoon, approxPhases, jd, frac);
-  n = n + Trunc(Real(firstDay - jd) / 28);
-  count = 0;
+  n = n + Trunc(Real(Wrap32(std::int64_t{firstDay} - jd)) / 28);
   std::int32_t iteration = 0;
   bool nextFound = false;
 
@@ -180,7 +203,7 @@ void CalcNextMoonPhases(std::int16_t country, std::int32_t month, std::int32_t y
     std::int32_t d = monthsBefore();
     return d == 0 || d == 1 || d == 2 || d == -11 || d == -10;
   };
-  while (inWindow()) {
+  while (inWindow() && iteration < kPhaseStepLimit) {
     FlMoon(n, phase, approxPhases, jd, frac);
     ++iteration;
     Real hours = (frac + zoneDays) * 24 - deltaTHours;
@@ -243,7 +266,7 @@ void NextGivenPhase(std::int16_t country, std::int16_t jan1Weekday, std::int32_t
                     bool clock24, bool dstSuppressed, bool approxPhases, std::int16_t phase,
                     std::int16_t &resultDay, std::int16_t &resultMonth, std::int16_t &resultYear,
                     std::int16_t &resultJan1Weekday, OrbitText &resultText) {
-  if (phase < kNewMoon || phase > kLastQuarter) return;
+  if (phase < kNewMoon || phase > kLastQuarter || !PhaseListYear(year)) return;
 
   struct Candidate {
     std::int32_t day, month, year;
@@ -259,7 +282,7 @@ void NextGivenPhase(std::int16_t country, std::int16_t jan1Weekday, std::int32_t
   std::int16_t workWeekday = jan1Weekday;
   std::int32_t monthsScanned = 0;
   std::int32_t laterHits = 0;
-  for (;;) {
+  while (monthsScanned <= kPhaseScanLimit) {
     std::int32_t days[6] = {}, phases[6] = {}, count = 0;
     std::int16_t nextDay = 0, nextMonth = 0, nextYear = 0;
     OrbitText texts[6] = {};
@@ -267,13 +290,13 @@ void NextGivenPhase(std::int16_t country, std::int16_t jan1Weekday, std::int32_t
                        approxPhases, days, phases, count, nextDay, nextMonth, nextYear, texts);
     for (std::int32_t l = 0; l < count; ++l) {
       resultJan1Weekday = workWeekday;
-      if (phases[l] != phase) continue;
+      if (phases[l] != phase || found == candidates.size()) continue;
       std::string text(reinterpret_cast<const char *>(&texts[l][1]), texts[l][0]);
       candidates[found++] = {days[l], workMonth, workYear, text};
       if (monthsScanned > 0) ++laterHits;
     }
     if (laterHits > 0 || (monthsScanned == 0 && found > 0 && candidates[found - 1].day > day)) break;
-    ++workMonth;
+    workMonth = workMonth < 12 ? workMonth + 1 : 13;
     ++monthsScanned;
     if (workMonth > 12) {
       workMonth = 1;

@@ -40,7 +40,9 @@
 //      first and second event "(112.4°, 247.9°)" with "N/A" for 88:88.
 //      The text is emptied on every path that reaches step 7 and is left
 //      alone by the returns of notes 2 and 5.
-//   9. Outputs 22-23 (sun position) are written only for the sun, 24-26
+//   9. A longitude beyond one turn either way counts as its remainder
+//      within a turn.
+//  10. Outputs 22-23 (sun position) are written only for the sun, 24-26
 //      (moon position and parallax) only for the moon.
 //
 // RiseSetEstimate
@@ -296,6 +298,9 @@ void RiseAndSet(std::int16_t body, std::int16_t jan1Weekday, std::int16_t countr
                 std::int16_t month, std::int32_t year, Real latitude, Real longitude, Real zone, bool dstSuppressed,
                 std::int16_t dstMode, const RiseSetOutputs &out) {
   const bool sun = body == 1;
+  // A longitude of many turns is the place's own: taken down at once, it
+  // keeps the day fractions below near [0, 1].
+  if (Abs(longitude) > 360) longitude = WithinOneTurn(longitude);
 
   // Positions at 0h UT of the day before, the date and the day after.
   Real jd0 = GregToJul(Real(day), month, year);

@@ -183,7 +183,7 @@ extern "C" void FIRSTEQUINOX(Real6 zone, int32_t year, int32_t season, int16_t j
   const SeasonTerms &s = kSeasons[season];
   Real y = Real(year) / 1000;
   Real bracket = s.a1 * Real(year) + s.a2 + s.b * y * y + s.c * y * y * y;
-  Real jde = Real(365 * year + s.dayNumber) + (bracket - Trunc(bracket));
+  Real jde = Real(std::int64_t{365} * year + s.dayNumber) + (bracket - Trunc(bracket));
   jde = jde + Trunc(bracket);
   Real jd = jde - (EphemerisTime(year) / 60) * 0.00069L + Real::FromReal6(zone) / 24;
   Real fraction;

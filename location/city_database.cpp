@@ -53,6 +53,29 @@ std::string TwoOrMoreDigits(long value, int width) {
   return buffer;
 }
 
+// The numbers of a place and the values their lines may hold.
+struct NumberLine {
+  PlaceField field;
+  long low, high;
+};
+constexpr NumberLine kNumberLines[] = {
+    {kLatitudeDegrees, 0, 90}, {kLatitudeMinutes, 0, 59}, {kLongitudeDegrees, 0, 359},
+    {kLongitudeMinutes, 0, 59}, {kPlaceDstCountry, 0, 27},
+};
+
+// The zones of the form "+13.0" ... "-12.0".
+constexpr double kLatestZone = 13.0, kEarliestZone = -12.0;
+
+// A number of a place as CityToLocation reads it: 0 outside its line's range.
+long NumberInLine(const PlaceTexts &texts, PlaceField field) {
+  for (const NumberLine &line : kNumberLines) {
+    if (line.field != field) continue;
+    const long value = IntegerFromText(texts[field]);
+    return value >= line.low && value <= line.high ? value : 0;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int CityRecordId(int group, int index) {
@@ -141,25 +164,49 @@ std::string LongitudeDisplayText(long degrees, long minutes, bool east) {
          (east ? "E]" : "W]");
 }
 
+std::optional<double> ZoneOffsetOfText(std::string_view zoneText) {
+  if (zoneText.size() < 5) return std::nullopt;
+  const char sign = zoneText[0];
+  if ((sign != '+' && sign != '-') || !IsDigit(zoneText[1]) || !IsDigit(zoneText[2]) || zoneText[3] != '.' ||
+      (zoneText[4] != '0' && zoneText[4] != '5'))
+    return std::nullopt;
+  const double hours = 10 * (zoneText[1] - '0') + (zoneText[2] - '0') + (zoneText[4] == '5' ? 0.5 : 0);
+  if (hours > (sign == '+' ? kLatestZone : -kEarliestZone)) return std::nullopt;
+  return sign == '-' ? -hours : hours;
+}
+
+std::optional<BadPlaceValue> FindBadPlaceValue(const PlaceTexts &texts) {
+  for (const NumberLine &line : kNumberLines) {
+    const long value = IntegerFromText(texts[line.field]);
+    if (value < line.low || value > line.high) return BadPlaceValue{line.field, texts[line.field]};
+  }
+  const std::string zone = LeadingCharacters(texts[kPlaceZone], 5);
+  if (!zone.empty() && !ZoneOffsetOfText(zone)) return BadPlaceValue{kPlaceZone, texts[kPlaceZone]};
+  return std::nullopt;
+}
+
 Location CityToLocation(const PlaceTexts &texts) {
   Location location;
   const std::string &letters = texts[kHemispheres];
   bool south = !letters.empty() && letters[0] == 'S';
   bool east = letters.size() >= 2 && letters[1] == 'E';
 
-  long latDegrees = IntegerFromText(texts[kLatitudeDegrees]);
-  long latMinutes = IntegerFromText(texts[kLatitudeMinutes]);
-  long lonDegrees = IntegerFromText(texts[kLongitudeDegrees]);
-  long lonMinutes = IntegerFromText(texts[kLongitudeMinutes]);
+  long latDegrees = NumberInLine(texts, kLatitudeDegrees);
+  long latMinutes = NumberInLine(texts, kLatitudeMinutes);
+  long lonDegrees = NumberInLine(texts, kLongitudeDegrees);
+  long lonMinutes = NumberInLine(texts, kLongitudeMinutes);
   location.Latitude = latDegrees + latMinutes / 60.0;
   if (south) location.Latitude = -location.Latitude;
   location.Longitude = lonDegrees + lonMinutes / 60.0;
   if (east) location.Longitude = -location.Longitude;
 
   location.ZoneText = LeadingCharacters(texts[kPlaceZone], 5);
-  location.ZoneOffset = RealFromText(location.ZoneText);
-  long dst = IntegerFromText(texts[kPlaceDstCountry]);
-  location.DstCountry = static_cast<int16_t>(dst >= INT16_MIN && dst <= INT16_MAX ? dst : 0);
+  if (std::optional<double> zone = ZoneOffsetOfText(location.ZoneText)) {
+    location.ZoneOffset = *zone;
+  } else if (!location.ZoneText.empty()) {
+    location.ZoneText = "+00.0";
+  }
+  location.DstCountry = static_cast<int16_t>(NumberInLine(texts, kPlaceDstCountry));
 
   location.LatitudeText = LatitudeDisplayText(latDegrees, latMinutes, south);
   location.LongitudeText = LongitudeDisplayText(lonDegrees, lonMinutes, east);

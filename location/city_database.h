@@ -47,7 +47,21 @@ PlaceTexts LoadCity(int group, int index);
 // - the zone offset is the value of the zone's first five characters, which
 //   are also the zone text;
 // - display texts "[51°30'N]" and "[000°10'W]".
+// A number outside what its line may hold (FindBadPlaceValue) reads 0 as
+// well, and a bad zone reads as "+00.0", so that no value of a damaged file
+// reaches the astronomy library.
 Location CityToLocation(const PlaceTexts &texts);
+
+// The first text of a place that is a number outside what its line may
+// hold, or a zone not of its form: latitude degrees outside 0..90, longitude degrees
+// outside 0..359, minutes outside 0..59, a DstCountry outside 0..27, or a
+// zone whose first five characters are not sign, two digits, ".", "0" or
+// "5" between -12.0 and +13.0.  Texts that are no number at all, and an
+// empty zone, read 0 and are not reported.
+std::optional<BadPlaceValue> FindBadPlaceValue(const PlaceTexts &texts);
+
+// The zone offset of a zone text of that form; nothing for any other text.
+std::optional<double> ZoneOffsetOfText(std::string_view zoneText);
 
 // The number rules above: a whole number (optional sign), or a decimal
 // number with an optional fraction for the zone.

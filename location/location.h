@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "location/atomic_file.h"
+
 namespace kal {
 
 // Group code of the user's own place; its city index is -1.
@@ -55,6 +57,8 @@ struct Location {
 // to 79 characters; lines the file lacks are empty.  Nothing when the file
 // cannot be read.
 std::optional<PlaceTexts> ReadLocationFile(const std::string &path);
+// The same lines from the file's bytes.
+PlaceTexts LocationFileLines(std::string_view content);
 
 // Where LoadLocation and LocationName get the own place from; the program
 // passes LocationFileAt(kLocationFileName).
@@ -67,21 +71,26 @@ enum class LoadStatus {
   kUnknownPlace,         // no such group, or no such index in the group
 };
 
+// A value of a place's texts that is outside what its line may hold (see
+// FindBadPlaceValue).
+struct BadPlaceValue {
+  PlaceField field;
+  std::string text;  // as it stands in the line
+};
+
 struct LoadedLocation {
   LoadStatus status = LoadStatus::kLoaded;
   // Every field set: from the place record for groups 1..9, from the location
   // file for group 10, with the continent and city as given.  For an unknown
   // place or a missing file the values are those of eight empty texts.
   Location location;
+  // A location file holding a value outside its line's range: the place is
+  // loaded with that value read as 0 (a zone as "+00.0"), and the user is
+  // to be told (BadPlaceValueText).
+  std::optional<BadPlaceValue> badValue;
 };
 
 LoadedLocation LoadLocation(int32_t continent, int32_t city, const LocationFileReader &readFile);
-
-// Why a file could not be written.
-struct FileWriteError {
-  std::string path;
-  std::string reason;  // the system's error text
-};
 
 // Replaces the location file with the eight lines, each exactly as given and
 // ended by CR LF; `hemispheres` is the two letters of line 4 ("NE") and
@@ -94,6 +103,15 @@ std::optional<FileWriteError> WriteLocationFile(const std::string &path, std::st
                                                 std::string_view longitudeDegrees,
                                                 std::string_view longitudeMinutes, int dstCountry,
                                                 std::string_view zoneText);
+
+// A text from a file or the command line as a one-line message shows it:
+// in double quotes, with control characters written as \xNN.
+std::string QuotedText(std::string_view text);
+
+// What the user is told of a bad value in the location file at `path`:
+// "KALENDRN.ZON, line 8: \"1e38\" is no time zone of the form +01.0 from
+// -12.0 to +13.0; it is read as +00.0."
+std::string BadPlaceValueText(const std::string &path, const BadPlaceValue &bad);
 
 // The name of the place: the database name for groups 1..9, the first line of
 // the location file for group 10; empty when there is none.

@@ -28,8 +28,6 @@ bool HasControlCharacter(std::string_view text) {
   return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The value of a number field within 0..last, or nothing.
 std::optional<long> FieldValue(const NumberField &field) {
   const std::optional<long> value = WholeNumberFromText(field.text);
@@ -64,15 +62,7 @@ std::vector<std::string> CityNames(int group) {
   return names;
 }
 
-bool ZoneTextValid(std::string_view zone) {
-  if (zone.size() < kZoneLength) return false;
-  zone = zone.substr(0, kZoneLength);
-  const char sign = zone[0], tens = zone[1], units = zone[2], half = zone[4];
-  if ((sign != '+' && sign != '-') || !IsDigit(tens) || !IsDigit(units) || zone[3] != '.') return false;
-  if (half != '0' && half != '5') return false;
-  const int tenths = ((tens - '0') * 10 + (units - '0')) * 10 + (half == '5' ? 5 : 0);
-  return tenths <= (sign == '+' ? 130 : 120);
-}
+bool ZoneTextValid(std::string_view zone) { return ZoneOffsetOfText(zone).has_value(); }
 
 std::optional<EntryFault> CheckOwnPlace(const OwnPlaceEntry &entry) {
   if (IsBlank(entry.name)) return EntryFault{kPlaceNameEdit, "You must give your city a name"};

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Kalendrion needs on Debian 12.
-# Run as root, or as a user who may use sudo.
+# Run as root, or as a user who may use sudo.  With --sanitize also what the
+# checking build needs: clang with its sanitizer and fuzzer run times, and
+# the symbolizer for readable reports.
 set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -9,8 +11,12 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation fonts-wine fonts-dejavu-core
-  libcanberra-dev tzdata python3 xvfb xauth
+  libcanberra-dev libxcb1-dev tzdata python3 xvfb xauth
+  poppler-utils
 )
+if [ "${1:-}" = "--sanitize" ]; then
+  packages+=(clang-14 libclang-rt-14-dev llvm-14)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -39,13 +39,12 @@ GenerateResult GenerateReports(const ReportInputs &inputs, const Orbit &orbit, c
   DataFolderOutput output(homeDir);
   struct Report {
     std::string fileName;
-    int (*write)(const ReportInputs &, const Orbit &, ReportOutput &);
-    bool skipped;
+    ReportResult (*write)(const ReportInputs &, const Orbit &, ReportOutput &);
   };
   const Report reports[] = {
-      {CalendarReportFileName(inputs.year), WriteCalendarReport, CalendarReportSkipped(inputs)},
-      {LunarReportFileName(inputs.year), WriteLunarReport, false},
-      {DailyTableFileName(inputs.month, inputs.year), WriteDailyTable, false},
+      {CalendarReportFileName(inputs.year), WriteCalendarReport},
+      {LunarReportFileName(inputs.year), WriteLunarReport},
+      {DailyTableFileName(inputs.month, inputs.year), WriteDailyTable},
   };
 
   status.Show(kReportsStatusText);
@@ -54,12 +53,36 @@ GenerateResult GenerateReports(const ReportInputs &inputs, const Orbit &orbit, c
     EnterHome(homeDir);
     status.SetLine2(output.DataDir());
     status.SetLine3(report.fileName);
-    result.reportPage = report.write(inputs, orbit, output);
-    if (!report.skipped) result.files.push_back(output.DataDir() + "/" + report.fileName);
+    const ReportResult written = report.write(inputs, orbit, output);
+    result.reportPage = written.nextPage;
+    if (written.failure) {
+      result.failures.push_back(*written.failure);
+    } else if (written.written()) {
+      result.files.push_back(written.file);
+    }
     EnterHome(homeDir);
   }
   status.Hide();
   return result;
+}
+
+std::string WriteFailureText(const FileWriteError &failure) {
+  const std::size_t slash = failure.path.rfind('/');
+  const std::string name = slash == std::string::npos ? failure.path : failure.path.substr(slash + 1);
+  const std::string folder = slash == std::string::npos ? std::string(".") : failure.path.substr(0, slash);
+  return name + " could not be written in " + folder + " (" + failure.reason +
+         "); an earlier file of that name is unchanged.";
+}
+
+std::optional<std::string> DiskErrorText(const GenerateResult &result) {
+  if (result.insufficientSpace) return std::string(kInsufficientSpaceText);
+  if (result.failures.empty()) return std::nullopt;
+  std::string text;
+  for (const FileWriteError &failure : result.failures) {
+    if (!text.empty()) text += "\n";
+    text += WriteFailureText(failure);
+  }
+  return text;
 }
 
 int ReportLineHeightFor(int charHeight) {
@@ -82,9 +105,9 @@ void TReportPrintout::SetPrintParameters(const PrinterFontMetrics &metrics) {
 void TReportPrintout::PrintPage(int page, PageDevice &device) {
   PageOutput output(device, lineHeight_);
   switch (page) {
-    case 1: reportPage_ = WriteCalendarReport(inputs_, orbit_, output); break;
-    case 2: reportPage_ = WriteLunarReport(inputs_, orbit_, output); break;
-    case 3: reportPage_ = WriteDailyTable(inputs_, orbit_, output); break;
+    case 1: reportPage_ = WriteCalendarReport(inputs_, orbit_, output).nextPage; break;
+    case 2: reportPage_ = WriteLunarReport(inputs_, orbit_, output).nextPage; break;
+    case 3: reportPage_ = WriteDailyTable(inputs_, orbit_, output).nextPage; break;
     default: break;
   }
 }

@@ -39,18 +39,32 @@ using FreeSpaceQuery = std::function<std::optional<std::uintmax_t>(const std::st
 std::optional<std::uintmax_t> FreeBytesOf(const std::string &folder);
 
 struct GenerateResult {
-  bool insufficientSpace = false;   // nothing was written; show kInsufficientSpaceText
-  std::vector<std::string> files;   // the paths written, in order
-  int reportPage = 1;               // ReportPage after the last report written
+  bool insufficientSpace = false;         // nothing was written; show kInsufficientSpaceText
+  std::vector<std::string> files;         // the paths written, in order
+  std::vector<FileWriteError> failures;   // the files that could not be written, in order
+  int reportPage = 1;                     // ReportPage after the last report written
 };
 
 // Writes the calendar report, the lunar report and the daily table into
 // homeDir/DATA, in that order, while the status display stays active; the
 // home folder is made the working folder before and after each report.
 // With less than 40 KB free on its drive nothing is written and the status
-// display is not shown.
+// display is not shown.  A report that cannot be written (DATA or the file
+// cannot be made, the disk fills, a folder has the file's name) leaves any
+// earlier file of its name as it was, goes into `failures`, and the next
+// report follows.
 GenerateResult GenerateReports(const ReportInputs &inputs, const Orbit &orbit, const std::string &homeDir,
                                StatusDisplay &status, const FreeSpaceQuery &freeSpace = FreeBytesOf);
+
+// One line telling that a file could not be written, and why:
+// "CAL_2027.TXT could not be written in /home/ann/DATA (cannot replace the
+// file: Is a directory); an earlier file of that name is unchanged."
+std::string WriteFailureText(const FileWriteError &failure);
+
+// The text of the "Disk error" box (kInsufficientSpaceTitle, stop icon)
+// that a run of GenerateReports ends with, when it ends with one: the free
+// space message, or one WriteFailureText line per file not written.
+std::optional<std::string> DiskErrorText(const GenerateResult &result);
 
 // The printer font's character height and widest character.
 struct PrinterFontMetrics {

@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "location/atomic_file.h"
-
 namespace kal {
 
 void PageSink::WriteLine(std::string_view text) {
@@ -17,7 +15,10 @@ void TextFileSink::WriteLine(std::string_view text) {
   content_ += "\r\n";
 }
 
-bool TextFileSink::Close() { return !ReplaceFileAtomically(path_, content_).has_value(); }
+std::optional<FileWriteError> TextFileSink::Close() {
+  if (auto reason = ReplaceFileAtomically(path_, content_)) return FileWriteError{path_, *reason};
+  return std::nullopt;
+}
 
 bool EnsureFolder(const std::string &folder) {
   std::error_code ec;
@@ -28,7 +29,7 @@ bool EnsureFolder(const std::string &folder) {
 std::unique_ptr<LineSink> DataFolderOutput::Open(const std::string &fileName) {
   // A folder that cannot be made shows up as a file that cannot be written.
   EnsureFolder(DataDir());
-  auto sink = std::make_unique<TextFileSink>(DataDir() + "/" + fileName);
+  auto sink = std::make_unique<TextFileSink>(PathOf(fileName));
   sink->BlankLine();
   sink->BlankLine();
   return sink;

@@ -9,8 +9,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "location/atomic_file.h"
 
 namespace kal {
 
@@ -19,9 +22,9 @@ class LineSink {
   virtual ~LineSink() = default;
   virtual void WriteLine(std::string_view text) = 0;
   virtual void BlankLine() = 0;
-  // Ends the output.  False when a file could not be written completely;
-  // the old file of that name is then left as it was.
-  virtual bool Close() { return true; }
+  // Ends the output.  Why, when a file could not be written completely; the
+  // old file of that name is then left as it was.
+  virtual std::optional<FileWriteError> Close() { return std::nullopt; }
 };
 
 // The drawing surface of a printed page: text at a position in device
@@ -54,7 +57,7 @@ class TextFileSink : public LineSink {
   explicit TextFileSink(std::string path) : path_(std::move(path)) {}
   void WriteLine(std::string_view text) override;
   void BlankLine() override { content_ += "\r\n"; }
-  bool Close() override;
+  std::optional<FileWriteError> Close() override;
   const std::string &path() const { return path_; }
 
  private:
@@ -73,6 +76,8 @@ class ReportOutput {
   virtual bool ToFiles() const = 0;
   // The sink of one report named `fileName` ("CAL_1996.TXT").
   virtual std::unique_ptr<LineSink> Open(const std::string &fileName) = 0;
+  // The file that report goes to; empty for a page.
+  virtual std::string PathOf(const std::string &fileName) const = 0;
 };
 
 // Files in the folder DATA of the home folder, created when missing; each
@@ -82,6 +87,7 @@ class DataFolderOutput : public ReportOutput {
   explicit DataFolderOutput(std::string homeDir) : homeDir_(std::move(homeDir)) {}
   bool ToFiles() const override { return true; }
   std::unique_ptr<LineSink> Open(const std::string &fileName) override;
+  std::string PathOf(const std::string &fileName) const override { return DataDir() + "/" + fileName; }
   std::string DataDir() const { return homeDir_ + "/DATA"; }
 
  private:
@@ -94,6 +100,7 @@ class PageOutput : public ReportOutput {
   PageOutput(PageDevice &device, int lineHeight) : device_(device), lineHeight_(lineHeight) {}
   bool ToFiles() const override { return false; }
   std::unique_ptr<LineSink> Open(const std::string &fileName) override;
+  std::string PathOf(const std::string &) const override { return std::string(); }
 
  private:
   PageDevice &device_;

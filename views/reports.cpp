@@ -348,12 +348,11 @@ void DailyBody(const ReportInputs &in, const Orbit &orbit, LineSink &out) {
 }
 
 template <typename Body>
-int WriteReport(const ReportInputs &in, const Orbit &orbit, ReportOutput &output, const std::string &fileName,
-                Body body, int pageAfter) {
+ReportResult WriteReport(const ReportInputs &in, const Orbit &orbit, ReportOutput &output,
+                         const std::string &fileName, Body body, int pageAfter) {
   std::unique_ptr<LineSink> sink = output.Open(fileName);
   body(in, orbit, *sink);
-  sink->Close();
-  return pageAfter;
+  return {pageAfter, output.PathOf(fileName), sink->Close()};
 }
 
 template <typename Body>
@@ -375,16 +374,16 @@ bool CalendarReportSkipped(const ReportInputs &inputs) {
   return inputs.settings.JulianCalendar && inputs.year == ReformYear(inputs.location.DstCountry);
 }
 
-int WriteCalendarReport(const ReportInputs &inputs, const Orbit &orbit, ReportOutput &output) {
-  if (CalendarReportSkipped(inputs)) return kPageAfterCalendar;
+ReportResult WriteCalendarReport(const ReportInputs &inputs, const Orbit &orbit, ReportOutput &output) {
+  if (CalendarReportSkipped(inputs)) return {kPageAfterCalendar, std::string(), std::nullopt};
   return WriteReport(inputs, orbit, output, CalendarReportFileName(inputs.year), CalendarBody, kPageAfterCalendar);
 }
 
-int WriteLunarReport(const ReportInputs &inputs, const Orbit &orbit, ReportOutput &output) {
+ReportResult WriteLunarReport(const ReportInputs &inputs, const Orbit &orbit, ReportOutput &output) {
   return WriteReport(inputs, orbit, output, LunarReportFileName(inputs.year), LunarBody, kPageAfterLunar);
 }
 
-int WriteDailyTable(const ReportInputs &inputs, const Orbit &orbit, ReportOutput &output) {
+ReportResult WriteDailyTable(const ReportInputs &inputs, const Orbit &orbit, ReportOutput &output) {
   return WriteReport(inputs, orbit, output, DailyTableFileName(inputs.month, inputs.year), DailyBody,
                      kPageAfterDaily);
 }

@@ -4,6 +4,7 @@
 // page (report_output.h) and gives the ReportPage value that follows it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,19 @@ std::string DailyTableFileName(int month, int year);
 // the place's country: the calendar report is then not produced at all.
 bool CalendarReportSkipped(const ReportInputs &inputs);
 
-// Each returns the ReportPage value that follows it.  The calendar report
-// writes nothing in its skipped year (no file is created).
-int WriteCalendarReport(const ReportInputs &inputs, const Orbit &orbit, ReportOutput &output);
-int WriteLunarReport(const ReportInputs &inputs, const Orbit &orbit, ReportOutput &output);
-int WriteDailyTable(const ReportInputs &inputs, const Orbit &orbit, ReportOutput &output);
+// What writing one report gave.
+struct ReportResult {
+  int nextPage = 0;                       // the ReportPage value that follows the report
+  std::string file;                       // the file it went to; empty on a page and in a skipped year
+  std::optional<FileWriteError> failure;  // the file could not be written; an old one is as it was
+  bool written() const { return !file.empty() && !failure; }
+};
+
+// The calendar report writes nothing in its skipped year (no file is
+// created, no failure).
+ReportResult WriteCalendarReport(const ReportInputs &inputs, const Orbit &orbit, ReportOutput &output);
+ReportResult WriteLunarReport(const ReportInputs &inputs, const Orbit &orbit, ReportOutput &output);
+ReportResult WriteDailyTable(const ReportInputs &inputs, const Orbit &orbit, ReportOutput &output);
 
 // The lines as they go into a file, after its two opening empty lines
 // (an empty string for an empty line); nothing for a skipped report.

@@ -87,7 +87,7 @@ std::vector<std::string> Cities(StatusDisplay *status) {
   return lines;
 }
 
-bool WriteLines(const std::string &path, const std::vector<std::string> &lines) {
+std::optional<FileWriteError> WriteLines(const std::string &path, const std::vector<std::string> &lines) {
   TextFileSink file(path);
   for (const std::string &line : lines) file.WriteLine(line);
   return file.Close();
@@ -121,7 +121,11 @@ ExportResult ExportResearchFiles(const std::string &homeDir, StatusDisplay &stat
     status.SetLine2(researchDir);
     status.SetLine3(file.name);
     const std::string path = researchDir + "/" + file.name;
-    if (WriteLines(path, file.lines(&status))) result.files.push_back(path);
+    if (auto failure = WriteLines(path, file.lines(&status))) {
+      result.failures.push_back(*failure);
+    } else {
+      result.files.push_back(path);
+    }
   }
   status.Hide();
   return result;

@@ -73,14 +73,18 @@ TEST(CommandLine, BadArgumentsGiveOneLineErrors) {
 // ---------------------------------------------------------------------------
 // The commands, run through the built program with a scratch home folder.
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/settings.h"
+#include "location/location.h"
 #include "orbit_fixture.h"
 
 namespace kal {
@@ -303,6 +307,182 @@ TEST_F(Commands, OwnPlaceWithoutItsFile) {
   const ProgramResult r = Run({"astro"});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "kalendrion: File: KALENDRN.ZON missing! Please re-install Kalendrion\n");
+}
+
+}  // namespace
+}  // namespace kal
+
+// ---------------------------------------------------------------------------
+// Damaged, hostile and special files in the home folder.
+
+namespace kal {
+namespace {
+
+class DamagedHome : public Commands {
+ protected:
+  // The settings of an own place, and its location file with `zone` and the
+  // other lines as given.
+  void OwnPlace(const std::vector<std::string> &lines) {
+    Settings own = FirstRunSettings(true);
+    own.PositionContinent = kOwnPlaceGroup;
+    own.PositionCity = kOwnPlaceCity;
+    own.UserCity = true;
+    WriteSettings(own);
+    std::string file;
+    for (const std::string &line : lines) file += line + "\r\n";
+    std::ofstream(home_ + "/" + kLocationFileName, std::ios::binary) << file;
+  }
+  std::vector<std::string> Cambridge() const { return {"Cambridge, England", "52", "12", "NE", "0", "7", "0", "+00.0"}; }
+};
+
+TEST_F(DamagedHome, ReportThatCannotBeWrittenFailsNamingTheFileAndKeepsTheOldOne) {
+  const std::string data = home_ + "/DATA/";
+  std::filesystem::create_directories(data);
+  std::ofstream(data + "LUN_2027.TXT") << "old lunar report";
+  std::filesystem::create_directories(data + "CAL_2027.TXT/keep");
+  struct Case {
+    const char *why;
+    std::string limit;  // put before the program on its shell line
+    std::vector<std::string> args;
+    std::vector<std::string> failed, written;
+  } cases[] = {
+      {"the file-size limit", "ulimit -f 1;", {"report", "lunar", "--year", "2027"}, {"LUN_2027.TXT"}, {}},
+      {"a folder has the name", "", {"report", "all", "--year", "2027", "--month", "6"}, {"CAL_2027.TXT"},
+       {"LUN_2027.TXT", "JUN_2027.TXT"}},
+  };
+  for (const Case &c : cases) {
+    const std::string lunarBefore = Slurp(data + "LUN_2027.TXT");
+    const ProgramResult r = Run(c.args, c.limit);
+    EXPECT_EQ(r.exitCode, 1) << c.why << r.err;
+    const std::vector<std::string> errors = Lines(r.err);
+    ASSERT_EQ(errors.size(), c.failed.size()) << c.why << r.err;
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+      EXPECT_EQ(errors[i].rfind("kalendrion: " + c.failed[i] + " could not be written in " + home_ + "/DATA (", 0),
+                0u)
+          << c.why << errors[i];
+    }
+    std::vector<std::string> written;
+    for (const std::string &name : c.written) written.push_back(data + name);
+    EXPECT_EQ(Lines(r.out), written) << c.why;
+    if (written.empty()) {
+      EXPECT_EQ(Slurp(data + "LUN_2027.TXT"), lunarBefore) << c.why;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(data + "CAL_2027.TXT/keep"));
+  for (const auto &entry : std::filesystem::directory_iterator(data))
+    EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
+}
+
+TEST_F(DamagedHome, ExportThatCannotBeWrittenFailsNamingTheFile) {
+  std::filesystem::create_directories(home_ + "/RESEARCH/OTHISDAY.TXT/keep");
+  const ProgramResult r = Run({"export"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+  EXPECT_EQ(r.err.rfind("kalendrion: OTHISDAY.TXT could not be written in " + home_ + "/RESEARCH (", 0), 0u) << r.err;
+  EXPECT_EQ(Lines(r.out), (std::vector<std::string>{home_ + "/RESEARCH/RELIGION.TXT", home_ + "/RESEARCH/LOCATION.TXT"}));
+}
+
+TEST_F(DamagedHome, ValuesOutsideTheirLinesAreToldNeverALibraryFault) {
+  struct Case {
+    int line;
+    const char *text;
+  } cases[] = {{8, "1e38"}, {8, "+1e30"}, {8, "+14.0"}, {8, "-12.5"}, {8, "+1.0"}, {2, "91"},
+               {3, "60"},   {5, "360"},   {6, "-1"},    {7, "28"}};
+  for (const Case &c : cases) {
+    std::vector<std::string> lines = Cambridge();
+    lines[c.line - 1] = c.text;
+    OwnPlace(lines);
+    const ProgramResult r = Run({"astro", "--date", "2027-06-21"});
+    EXPECT_EQ(r.exitCode, 1) << c.text << r.err;
+    EXPECT_EQ(r.err.rfind("kalendrion: " + home_ + "/" + kLocationFileName + ", line " + std::to_string(c.line) +
+                              ": \"" + c.text + "\" is no ",
+                          0),
+              0u)
+        << r.err;
+    EXPECT_EQ(r.err.find("Runtime error"), std::string::npos) << r.err;
+  }
+  // In range, and numbers that are no numbers (read as 0 by the file's rules).
+  for (const char *zone : {"+13.0", "-12.0", "+05.5", "+01.0 and more", ""}) {
+    std::vector<std::string> lines = Cambridge();
+    lines[7] = zone;
+    OwnPlace(lines);
+    EXPECT_EQ(Run({"astro", "--date", "2027-06-21"}).exitCode, 0) << zone;
+  }
+  std::vector<std::string> lines = Cambridge();
+  lines[4] = "1e10";
+  OwnPlace(lines);
+  EXPECT_EQ(Run({"astro", "--date", "2027-06-21"}).exitCode, 0);
+}
+
+TEST_F(DamagedHome, SpecialFilesAreUnreadableAndNeverWaitedFor) {
+  ASSERT_EQ(::mkfifo((home_ + "/" + kSettingsFileName).c_str(), 0600), 0);
+  ProgramResult r = Run({"astro", "--date", "2027-06-21"}, "timeout 20");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find(kSettingsFileName + std::string(" could not be read (not a regular file)")), std::string::npos)
+      << r.err;
+  EXPECT_EQ(Lines(r.out).size(), 18u) << "the first-run values stand in";
+
+  std::filesystem::remove(home_ + "/" + kSettingsFileName);
+  OwnPlace(Cambridge());
+  std::filesystem::remove(home_ + "/" + kLocationFileName);
+  ASSERT_EQ(::mkfifo((home_ + "/" + kLocationFileName).c_str(), 0600), 0);
+  r = Run({"astro"}, "timeout 20");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, std::string("kalendrion: ") + kLocationMissingText + "\n");
+}
+
+TEST_F(DamagedHome, StaleTemporariesOfOursAreRemovedAtTheNextWrite) {
+  const std::string data = home_ + "/DATA/";
+  std::filesystem::create_directories(data);
+  const std::vector<std::string> stale = {".CAL_2027.TXT.AbC123", ".JUN_2026.TXT.x9Y8z7", ".KALENDR4.INI.qqqqqq"};
+  const std::vector<std::string> kept = {".notes.txt.AbC123", ".CAL_2027.TXT.toolong1", ".CAL_2027.TXT.fresh1",
+                                         "CAL_2027.TXT.AbC123"};
+  for (const std::string &name : stale) std::ofstream(data + name) << "half";
+  for (const std::string &name : kept) std::ofstream(data + name) << "someone's";
+  const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const std::string &name : stale) std::filesystem::last_write_time(data + name, hourAgo);
+  for (const std::string &name : kept) std::filesystem::last_write_time(data + name, hourAgo);
+  // Written while the next run goes on: a live writer's.
+  std::filesystem::last_write_time(data + ".CAL_2027.TXT.fresh1",
+                                   std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
+
+  ASSERT_EQ(Run({"report", "lunar", "--year", "2027"}).exitCode, 0);
+  std::set<std::string> names;
+  for (const auto &entry : std::filesystem::directory_iterator(data)) names.insert(entry.path().filename().string());
+  std::set<std::string> expected(kept.begin(), kept.end());
+  expected.insert("LUN_2027.TXT");
+  EXPECT_EQ(names, expected);
+}
+
+TEST_F(DamagedHome, BadArgumentsComeFirstAndMakeNoFolders) {
+  OwnPlace(Cambridge());
+  std::filesystem::remove(home_ + "/" + kLocationFileName);
+  // The own place cannot be loaded, and that is not what these are told.
+  for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
+           {"astro", "--date", "2027-02-30"}, {"report", "all", "--month", "13"}, {"export", "now"}}) {
+    const ProgramResult r = Run(args);
+    EXPECT_EQ(r.exitCode, 2) << args[0] << r.err;
+    EXPECT_EQ(Lines(r.err)[1].rfind("usage: kalendrion", 0), 0u) << r.err;
+  }
+  // Export and statistics do not need the place.
+  ProgramResult r = Run({"stats", "1996-01-01", "1996-01-07"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  r = Run({"export"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(Lines(r.out).size(), 3u);
+
+  // A home folder that is not there yet is made only for a good command that writes.
+  const std::string absent = base_ + "/absent/home";
+  for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
+           {"report", "weekly"}, {"export", "now"}, {"astro", "--date", "2027-06-21"}}) {
+    std::vector<std::string> withHome = {"--home", absent};
+    withHome.insert(withHome.end(), args.begin(), args.end());
+    Run(withHome);
+    EXPECT_FALSE(std::filesystem::exists(base_ + "/absent")) << args[0];
+  }
+  r = Run({"--home", absent, "report", "lunar", "--year", "2027"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(absent + "/DATA/LUN_2027.TXT"));
 }
 
 }  // namespace

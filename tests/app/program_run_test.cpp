@@ -2,16 +2,21 @@
 // writes "kalendrion: ..." trace lines to standard error when
 // KALENDRION_TRACE is set; the tests wait for them.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "location/atomic_file.h"
 #include "app/settings.h"
+#include "foreign_listener.h"
+#include "location/atomic_file.h"
+#include "platform/instance_guard.h"
 
 namespace kal {
 namespace {
@@ -104,6 +109,67 @@ TEST_F(ProgramRun, SecondStartActivatesTheFirstAndEnds) {
   EXPECT_EQ(Stop(*p), 0);
 }
 
+TEST_F(ProgramRun, StartsUnderAnotherHomeRunBeside) {
+  QString first, second;
+  auto p = Start({}, Environment());
+  ASSERT_TRUE(WaitForError(*p, "window shown", first)) << first.toStdString();
+  QTemporaryDir otherHome;
+  auto q = std::make_unique<QProcess>();
+  q->setProcessEnvironment(Environment());
+  q->start(kProgram, {"--home", otherHome.path()});
+  ASSERT_TRUE(q->waitForStarted(5000));
+  EXPECT_TRUE(WaitForError(*q, "window shown", second)) << second.toStdString();
+  EXPECT_FALSE(second.contains("already running"));
+  EXPECT_EQ(Stop(*q), 0);
+  EXPECT_EQ(Stop(*p), 0);
+  first += QString::fromUtf8(p->readAllStandardError());
+  EXPECT_FALSE(first.contains("activation"));
+}
+
+// The socket path the program takes in Environment(): the test key and
+// runtime folder set here for the time of the call.
+std::string ProgramSocketPath(const QProcessEnvironment &env, const QString &home) {
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), key = qgetenv("KALENDRION_INSTANCE_KEY");
+  qputenv("XDG_RUNTIME_DIR", env.value("XDG_RUNTIME_DIR").toUtf8());
+  qputenv("KALENDRION_INSTANCE_KEY", env.value("KALENDRION_INSTANCE_KEY").toUtf8());
+  const std::string path = platform::InstanceSocketPath(home.toStdString(), "");
+  qputenv("XDG_RUNTIME_DIR", runtime);
+  qputenv("KALENDRION_INSTANCE_KEY", key);
+  return path;
+}
+
+TEST_F(ProgramRun, AnotherUsersSocketNeitherStopsTheStartNorIsAsked) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to listen as another user";
+  // Where the program listens, a listener of another user that claims to
+  // have shown the window.
+  const std::string path = ProgramSocketPath(Environment(), home_.path());
+  ASSERT_FALSE(path.empty());
+  test::ForeignListener stranger(path, test::kNobody);
+  ASSERT_TRUE(stranger.listening());
+  QString errors;
+  auto p = Start({}, Environment());
+  EXPECT_TRUE(WaitForError(*p, "window shown", errors)) << errors.toStdString();
+  EXPECT_TRUE(errors.contains("is another user's; it is not asked and is replaced")) << errors.toStdString();
+  EXPECT_EQ(Stop(*p), 0);
+
+  // Without a runtime folder, the shared temporary folder holds a private
+  // folder of ours; one that someone else made there first is not used.
+  QTemporaryDir tmp;
+  const std::string own = tmp.path().toStdString() + "/kalendrion-" + std::to_string(::geteuid());
+  ASSERT_EQ(::mkdir(own.c_str(), 0777), 0);
+  ASSERT_EQ(::chown(own.c_str(), test::kNobody, test::kNobody), 0);
+  QProcessEnvironment env = Environment();
+  env.remove("XDG_RUNTIME_DIR");
+  env.insert("TMPDIR", tmp.path());
+  errors.clear();
+  p = Start({}, env);
+  EXPECT_TRUE(WaitForError(*p, "window shown", errors)) << errors.toStdString();
+  EXPECT_TRUE(errors.contains("instance guard: no private folder for the socket (" + QString::fromStdString(own) +
+                              " belongs to another user)"))
+      << errors.toStdString();
+  EXPECT_EQ(Stop(*p), 0);
+}
+
 TEST_F(ProgramRun, ClosingAfterChangingNothingLeavesTheFileAsItWas) {
   // Readable but not as the program writes it: blanks, extra text, LF ends.
   std::string file = "+\n0\n1\n.\n0\n 1\n1 yes\n0\n";
@@ -162,6 +228,59 @@ TEST_F(ProgramRun, PlatformOlderThan31GivesTheVersionErrorBox) {
   // The settings were read (and here written) before the check, as
   // start-up orders it; the older shell's first-run values went in.
   EXPECT_EQ(ReadWholeFile(IniPath()), FormatSettingsFile(FirstRunSettings(false), "+00.0"));
+}
+
+TEST_F(ProgramRun, DamagedOrSpecialFilesAreToldAndTheWindowStillOpens) {
+  const std::string home = home_.path().toStdString();
+  Settings own = FirstRunSettings(true);
+  own.PositionContinent = 10;
+  own.PositionCity = -1;
+  own.UserCity = true;
+  ASSERT_FALSE(ReplaceFileAtomically(IniPath(), FormatSettingsFile(own, "+00.0")));
+  ASSERT_FALSE(ReplaceFileAtomically(home + "/KALENDRN.ZON",
+                                     "Nowhere\r\n52\r\n12\r\nNE\r\n0\r\n7\r\n0\r\n+1e30\r\n"));
+  QString errors;
+  auto p = Start({}, Environment());
+  EXPECT_TRUE(WaitForError(*p, "window shown", errors)) << errors.toStdString();
+  EXPECT_TRUE(WaitForError(*p, "message box \"File Error\" (exclamation): KALENDRN.ZON, line 8: \"+1e30\" is no time zone",
+                           errors))
+      << errors.toStdString();
+  EXPECT_EQ(Stop(*p), 0);
+  EXPECT_FALSE(errors.contains("Runtime error"));
+
+  // A FIFO for a settings file is refused at once; the program runs on the
+  // first-run values and leaves it alone.
+  ASSERT_EQ(::unlink(IniPath().c_str()), 0);
+  ASSERT_EQ(::mkfifo(IniPath().c_str(), 0600), 0);
+  errors.clear();
+  p = Start({}, Environment());
+  EXPECT_TRUE(WaitForError(*p, "window shown", errors)) << errors.toStdString();
+  EXPECT_TRUE(errors.contains("message box \"File Error\" (exclamation): The settings file KALENDR4.INI could not be "
+                              "read (not a regular file)"))
+      << errors.toStdString();
+  EXPECT_EQ(Stop(*p), 0);
+}
+
+TEST_F(ProgramRun, FirstRunThatCannotWriteItsFileSpeaksOfNoEarlierFile) {
+  QProcess p;
+  p.setProcessEnvironment(Environment());
+  p.setChildProcessModifier([] {
+    const rlimit none{0, 0};
+    ::setrlimit(RLIMIT_FSIZE, &none);
+  });
+  p.start(kProgram, {"--home", home_.path()});
+  ASSERT_TRUE(p.waitForStarted(5000));
+  QString errors;
+  ASSERT_TRUE(WaitForError(p, "window shown", errors)) << errors.toStdString();
+  EXPECT_TRUE(errors.contains("message box \"File Error\" (exclamation): The settings file KALENDR4.INI could not be "
+                              "created ("))
+      << errors.toStdString();
+  // The first-run dialogs that follow save the settings, and fail as well.
+  EXPECT_TRUE(WaitForError(p, "The settings could not be saved: KALENDR4.INI could not be created (", errors))
+      << errors.toStdString();
+  EXPECT_FALSE(errors.contains("previous")) << errors.toStdString();
+  EXPECT_EQ(Stop(p), 0);
+  EXPECT_TRUE(QDir(home_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(ProgramRun, CommandLineErrorsAndCommands) {

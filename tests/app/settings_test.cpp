@@ -284,7 +284,7 @@ TEST_F(TempDir, SaveThatCannotReplaceTheFileReportsAndKeepsTheOldOne) {
   EXPECT_FALSE(error->empty());
   EXPECT_EQ(ReadWholeFile(path + "/keep"), "x");
   EXPECT_EQ(Entries(), std::vector<std::string>{kSettingsFileName});
-  EXPECT_NE(SettingsWriteErrorText(*error).find(kSettingsFileName), std::string::npos);
+  EXPECT_NE(SettingsWriteErrorText(*error, true).find(kSettingsFileName), std::string::npos);
 }
 
 TEST_F(TempDir, ReadOnlyFileOrFolderIsNotReplaced) {

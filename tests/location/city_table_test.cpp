@@ -141,6 +141,7 @@ TEST_F(CityTable, GroupsHoldTheirCountsInOrderWithConsecutiveIndices) {
 TEST_F(CityTable, TheProgramReadsEveryRowAsWritten) {
   for (const Row &row : rows()) {
     EXPECT_EQ(LoadCity(row.group, row.index), row.texts) << row.group << "/" << row.index;
+    EXPECT_FALSE(FindBadPlaceValue(row.texts)) << row.group << "/" << row.index << " is within the file rules";
   }
 }
 

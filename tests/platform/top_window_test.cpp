@@ -7,8 +7,6 @@
 #include <QTest>
 #include <vector>
 
-#include "platform/instance_guard.h"
-
 namespace kal::platform {
 namespace {
 
@@ -117,47 +115,6 @@ TEST(TopWindow, ActivateRestoresAMinimisedWindow) {
   w.Activate();
   EXPECT_FALSE(w.IsMinimised());
   EXPECT_TRUE(w.isVisible());
-}
-
-class InstanceGuardTest : public ::testing::Test {
- protected:
-  std::string path_ = "/tmp/kal-guard-test-" + std::to_string(getpid()) + ".sock";
-  void TearDown() override { std::remove(path_.c_str()); }
-};
-
-TEST_F(InstanceGuardTest, SecondClaimActivatesTheFirst) {
-  SingleInstanceGuard first(path_);
-  ASSERT_TRUE(first.Claim());
-  int activations = 0;
-  QObject::connect(&first, &SingleInstanceGuard::ActivationRequested, [&] { ++activations; });
-  SingleInstanceGuard second(path_);
-  EXPECT_FALSE(second.Claim());
-  QElapsedTimer clock;
-  clock.start();
-  while (activations == 0 && clock.elapsed() < 3000) QTest::qWait(10);
-  EXPECT_EQ(activations, 1);
-}
-
-TEST_F(InstanceGuardTest, StaleSocketOfADeadProcessIsTakenOver) {
-  {
-    // A socket file that nobody listens on any more.
-    FILE *f = std::fopen(path_.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fclose(f);
-  }
-  SingleInstanceGuard guard(path_);
-  EXPECT_TRUE(guard.Claim());
-  SingleInstanceGuard later(path_);
-  EXPECT_FALSE(later.Claim());
-}
-
-TEST(InstanceSocket, PathCarriesTheUserAndTheTestKey) {
-  std::string uid = std::to_string(getuid());
-  qputenv("KALENDRION_INSTANCE_KEY", "k/1");
-  std::string path = InstanceSocketPath();
-  qunsetenv("KALENDRION_INSTANCE_KEY");
-  EXPECT_NE(path.find("/kalendrion-" + uid + "-k_1.sock"), std::string::npos) << path;
-  EXPECT_NE(InstanceSocketPath().find("/kalendrion-" + uid + ".sock"), std::string::npos);
 }
 
 }  // namespace

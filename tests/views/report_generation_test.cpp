@@ -105,6 +105,28 @@ TEST(GenerateReports, ReformYearWritesNoCalendarFile) {
   EXPECT_FALSE(std::filesystem::exists(home.path() + "/DATA/CAL_1752.TXT"));
 }
 
+TEST(GenerateReports, AFileThatCannotBeWrittenIsToldAndTheNextReportFollows) {
+  ScratchHome home;
+  const std::string data = home.path() + "/DATA";
+  std::filesystem::create_directories(data + "/LUN_2027.TXT/keep");  // a folder has the lunar report's name
+  FakeStatus status;
+  const kal::ReportInputs in = InputsFor(kal::test::London(), 2027, 6);
+  const kal::GenerateResult result = kal::GenerateReports(in, Hardware(), home.path(), status, FreeKb(1000));
+  EXPECT_EQ(result.files, (std::vector<std::string>{data + "/CAL_2027.TXT", data + "/JUN_2027.TXT"}));
+  ASSERT_EQ(result.failures.size(), 1u);
+  EXPECT_EQ(result.failures[0].path, data + "/LUN_2027.TXT");
+  EXPECT_EQ(result.reportPage, kal::kPageAfterDaily);
+  EXPECT_EQ(kal::DiskErrorText(result), "LUN_2027.TXT could not be written in " + data + " (" +
+                                            result.failures[0].reason +
+                                            "); an earlier file of that name is unchanged.");
+  EXPECT_TRUE(std::filesystem::is_directory(data + "/LUN_2027.TXT/keep"));
+
+  kal::GenerateResult full;
+  full.insufficientSpace = true;
+  EXPECT_EQ(kal::DiskErrorText(full), kal::kInsufficientSpaceText);
+  EXPECT_EQ(kal::DiskErrorText(kal::GenerateResult()), std::nullopt);
+}
+
 TEST(ReportPrintout, LineHeightRule) {
   struct Case {
     int charHeight, lineHeight;

@@ -28,13 +28,13 @@ class Reports : public testing::TestWithParam<OrbitBuild> {
 
 enum class Kind { Calendar, Lunar, Daily };
 
-int Write(Kind kind, const ReportInputs &inputs, const kal::Orbit &orbit, kal::ReportOutput &output) {
+kal::ReportResult Write(Kind kind, const ReportInputs &inputs, const kal::Orbit &orbit, kal::ReportOutput &output) {
   switch (kind) {
     case Kind::Calendar: return kal::WriteCalendarReport(inputs, orbit, output);
     case Kind::Lunar: return kal::WriteLunarReport(inputs, orbit, output);
     case Kind::Daily: return kal::WriteDailyTable(inputs, orbit, output);
   }
-  return 0;
+  return {};
 }
 
 struct GoldenCase {
@@ -128,7 +128,7 @@ TEST_P(Reports, CalendarYear45InTheJulianCalendar) {
   in.settings.JulianCalendar = true;
   ScratchHome home;
   kal::DataFolderOutput output(home.path());
-  EXPECT_EQ(kal::WriteCalendarReport(in, orbit(), output), kal::kPageAfterCalendar);
+  EXPECT_EQ(kal::WriteCalendarReport(in, orbit(), output).nextPage, kal::kPageAfterCalendar);
   const std::vector<std::string> lines = CrLfLines(ReadBytes(home.path() + "/DATA/CAL_0045.TXT"));
   ASSERT_EQ(lines.size(), 2u + 6 * 9 + 1);
   EXPECT_EQ(lines[2], "      January               0045          February              0045          ");
@@ -150,7 +150,7 @@ TEST_P(Reports, CalendarSkippedInTheReformYear) {
     in.settings.JulianCalendar = true;
     ScratchHome home;
     kal::DataFolderOutput output(home.path());
-    EXPECT_EQ(kal::WriteCalendarReport(in, orbit(), output), kal::kPageAfterCalendar);
+    EXPECT_EQ(kal::WriteCalendarReport(in, orbit(), output).nextPage, kal::kPageAfterCalendar);
     const std::string file = home.path() + "/DATA/" + kal::CalendarReportFileName(c.year);
     EXPECT_EQ(std::filesystem::exists(file), c.written) << c.dstCountry << " " << c.year;
     if (!c.written) {
@@ -308,7 +308,7 @@ TEST_P(Reports, DailyDecemberStart) {
   in.switches.IndentReport = false;
   ScratchHome home;
   kal::DataFolderOutput output(home.path());
-  EXPECT_EQ(kal::WriteDailyTable(in, orbit(), output), kal::kPageAfterDaily);
+  EXPECT_EQ(kal::WriteDailyTable(in, orbit(), output).nextPage, kal::kPageAfterDaily);
   const std::vector<std::string> lines = CrLfLines(ReadBytes(home.path() + "/DATA/DEC_2027.TXT"));
   ASSERT_EQ(lines.size(), 2u + 6 + 31 + 1 + 31 + 1);
   EXPECT_EQ(lines[4], "                       December 2027, January 2028");
@@ -407,7 +407,7 @@ TEST_P(Reports, PageOfTheSkippedCalendarStaysEmpty) {
   in.settings.JulianCalendar = true;
   kal::test::RecordingPage page;
   kal::PageOutput output(page, 30);
-  EXPECT_EQ(kal::WriteCalendarReport(in, orbit(), output), kal::kPageAfterCalendar);
+  EXPECT_EQ(kal::WriteCalendarReport(in, orbit(), output).nextPage, kal::kPageAfterCalendar);
   EXPECT_TRUE(page.drawn.empty());
 }
 
