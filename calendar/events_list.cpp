@@ -269,7 +269,7 @@ EventsList BuildEventsList(int year, const EventPlace &place, CivilDate today, c
     list.Dated({12, "Remembrance Day:", 4}, RemembranceDay(y).day, 11, true);
     list.Labelled({23, "Victoria Day:  Mon", 3}, VictoriaDay(y).day, 5, true);
     list.Labelled({14, "Thanksgiving Day:  Mon", 4}, ColumbusDay(y), 10, true);
-    if (const auto kept = TruthAndReconciliationDay(y)) list.Dated({6, "Truth and Reconciliation:", 1}, *kept, true);
+    if (const auto kept = TruthAndReconciliationDay(y)) list.Dated({4, "Truth and Reconciliation:", 2}, *kept, true);
     list.Labelled({11, "Commonwealth Day:  Mon", 4}, CommonwealthDay(y), 3, false);
   }
   const int boxingDay = BoxingDayHoliday(y).day;

@@ -393,7 +393,7 @@ const std::map<std::string, int> kLabelBlanks = {
     {"Holiday Tuesday:  Tue", 16},  {"New Year's Eve:", 17},           {"St. Patrick's Day:", 16},
     {"Shrove Tuesday:  Tue", 16},   {"The Epiphany:", 20},             {"King's Birthday:", 19},
     {"Matariki:", 29},              {"Juneteenth:", 25},               {"St. Brigid's Day:", 18},
-    {"Truth and Reconciliation:", 6}, {"Millennium Holiday:", 14},     {"Golden Jubilee:", 20},
+    {"Truth and Reconciliation:", 4}, {"Millennium Holiday:", 14},     {"Golden Jubilee:", 20},
     {"Royal Wedding:", 18},         {"Diamond Jubilee:", 17},          {"Platinum Jubilee:", 17},
     {"State Funeral:", 21},         {"Coronation:", 25},               {"Special Public Holiday:", 8},
 };
