@@ -227,7 +227,6 @@ def parse_tz_string(text, zone):
         raise TableError(f"{zone}: summer time in {text!r} is not one hour ahead")
     # Times are local wall time before the change: entering summer, that is
     # winter time already; leaving it, summer time, one hour ahead.
-    enter = enter[:3] + (enter[3],)
     leave = leave[:3] + (leave[3] - 3600,)
     return winter, summer, enter, leave
 
@@ -280,7 +279,6 @@ def zone_table(zoneinfo, zone):
             changes[i] = (when.replace(minute=0, second=0), begins)
 
     years_with_summer = {when.year for when, begins in changes}
-    in_summer_at = {}
     state = periods[0][2]
     by_year = {}
     for when, begins in changes:
@@ -294,7 +292,6 @@ def zone_table(zoneinfo, zone):
         year_changes = by_year.get(year, [])
         if len(year_changes) > MAX_CHANGES_PER_YEAR:
             raise TableError(f"{zone}: {year} has {len(year_changes)} changes, more than {MAX_CHANGES_PER_YEAR}")
-        in_summer_at[year] = state
         rows.append((year, state, [(w.month, w.day, w.hour) for w, _ in year_changes]))
         for _, begins in year_changes:
             if begins == state:
