@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation fonts-wine fonts-dejavu-core
-  libcanberra-dev libxcb1-dev tzdata xvfb xauth
+  libcanberra-dev libxcb1-dev tzdata python3 xvfb xauth
   poppler-utils
 )
 if [ "${1:-}" = "--sanitize" ]; then
