@@ -266,9 +266,13 @@ TEST(HolidayRules, FollowTheLawOfTheYear) {
   EXPECT_EQ(specials(2022), "3.6 Platinum Jubilee Bank Holiday;19.9 State Funeral Bank Holiday;");
   EXPECT_EQ(specials(2023), "8.5 Coronation Bank Holiday;");
   EXPECT_EQ(specials(2024), "");
-  for (int year : {1999, 2002, 2011, 2012, 2022, 2023})
-    for (const auto &s : kal::UkSpecialBankHolidays(y(year)))
-      if (s) EXPECT_EQ(WeekdayOf(year, s->date.month, s->date.day), s->date.weekday) << year;
+  for (int year : {1999, 2002, 2011, 2012, 2022, 2023}) {
+    for (const auto &s : kal::UkSpecialBankHolidays(y(year))) {
+      if (s) {
+        EXPECT_EQ(WeekdayOf(year, s->date.month, s->date.day), s->date.weekday) << year;
+      }
+    }
+  }
   // Scotland's St Andrew's Day since 2007, on the Monday after a weekend.
   EXPECT_EQ(kal::StAndrewsDayHoliday(y(2006)), std::nullopt);
   EXPECT_EQ(kal::StAndrewsDayHoliday(y(2007)), (DateOfYear{kal::kFriday, 30, 11}));
