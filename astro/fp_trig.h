@@ -10,12 +10,48 @@
 //
 // FastSin, FastCos and FastArcTan compute the same functions to about a
 // thousandth of an ulp before one final rounding, so they round the same
-// way wherever the instructions round correctly.  The work is done in
-// double-double arithmetic with fused multiply-adds (fp_trig.cpp); on a
-// processor without them, and for arguments outside the routines' ranges
-// (zero, tiny and huge values, infinities, NaNs), the instructions
-// themselves are taken.
+// way wherever the instructions round correctly.  Most of the work is done
+// in double-double arithmetic in the SSE registers, whose operations take a
+// third of the time of the unit's (exact products by Dekker's splitting);
+// the few terms that want more than a double's width but not an exact
+// product, and the final sum, are extended operations.  Everything is
+// inline: a call would make the compiler empty the unit's register stack.
+// Outside the routines' ranges (zero, tiny and huge values, infinities,
+// NaNs) the instructions themselves are taken.
+//
+// FastSin, FastCos (SineOfQuarterShift)
+//   1. x = xh + xl (a double and the exact rest); x = j s + r with s = P/256
+//      and j the nearest integer to xh / s (one step more or less near a
+//      half step changes nothing below).  s is held in three parts of 24,
+//      24 and 18 bits: j (below 2^29) times each is exact, xh - j s1 and
+//      then - j s2 are exact, so is xl - j s3, and a two-sum of the two
+//      gives r = rh + rl exactly.
+//   2. sin x = a cos r + b sin r, a and b being the sine and cosine of the
+//      row angle of j (a multiple of s plus the quarter turns the unit
+//      counts, as double-double values):
+//        sin x = [a1 + b1 rh] + [-a1 z/2 + S3 b1 rh z] + m,   z = rh^2,
+//      the first bracket summed exactly, the second in extended precision
+//      (below 2^-14 of the result), m the small rest (below 2^-30 of it:
+//      a2, the errors of the first bracket, the parts of rl, the higher
+//      Taylor terms) in doubles.
+//   3. The unit counts the quarter of the nearest multiple of P/2: where r
+//      sits on the boundary between two quarters (j an odd multiple of 64),
+//      a negative r belongs to the lower one (rows 512..515).
+//
+// FastArcTan (ArcTanPair)
+//   1. |x| <= 1: atan x = atan(i/64) + atan u, i the nearest integer to
+//      64 |x|, u = (|x| - i/64) / (1 + |x| i/64), |u| <= 1/128.  The
+//      numerator is exact, the denominator a double-double, and u = q + ql
+//      with ql from the exact remainder of q.  atan u = q + ql (1 - q^2)
+//      - q^3/3 + q^5 (A5 + ...), the cube in extended precision.
+//   2. |x| > 1: P/2 - atan v with v = 1/|x| formed as vh + vl from the exact
+//      remainder of 1 / xh, and v taken through step 1.
 #pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "fp_trig_tables.h"
 
 namespace orbit {
 
@@ -37,39 +73,149 @@ inline long double X87ArcTan(long double x) {
 
 namespace fp_trig {
 
-// Whether the processor has fused multiply-add (decided once).
-bool HasFusedMultiplyAdd();
+// A value as an unevaluated sum of two doubles.
+struct Pair {
+  double hi, lo;
+};
 
-// sin(x + quarters pi/2) for x = xh + xl, 2^-40 < |x| < 2^22, quarters 0 or
-// 1 (the cosine); only where HasFusedMultiplyAdd().
-long double SineOfQuarterShift(double xh, double xl, int quarters);
+// a + b exactly (Knuth).
+inline Pair TwoSum(double a, double b) {
+  const double s = a + b;
+  const double bb = s - a;
+  return {s, (a - (s - bb)) + (b - bb)};
+}
 
-// atan x for x = xh + xl, 2^-30 < |x| < 2^30; only where
-// HasFusedMultiplyAdd().
-long double ArcTan(double xh, double xl);
+// a + b exactly when |a| >= |b| or a is 0 (Dekker).
+inline Pair FastTwoSum(double a, double b) {
+  const double s = a + b;
+  return {s, (a - s) + b};
+}
+
+// x as a head of 26 significant bits and an exact rest (Veltkamp).
+inline Pair Split(double x) {
+  const double c = x * 134217729.0;  // 2^27 + 1
+  const double h = c - (c - x);
+  return {h, x - h};
+}
+
+// a b exactly, b given split (Dekker).
+inline Pair TwoProduct(double a, Pair b) {
+  const double p = a * (b.hi + b.lo);
+  const Pair as = Split(a);
+  return {p, (((as.hi * b.hi - p) + as.hi * b.lo) + as.lo * b.hi) + as.lo * b.lo};
+}
+
+// The nearest integer to y (|y| < 2^31) as a double and as an integer.
+inline double NearestWhole(double y, std::int32_t &n) {
+  constexpr double kShift = 0x1.8p52;
+  const double shifted = y + kShift;
+  std::uint64_t bits;
+  std::memcpy(&bits, &shifted, sizeof bits);
+  n = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));  // the low word: y's two's complement
+  return shifted - kShift;
+}
+
+// sin(x + quarters pi/2) for x = xh + xl, 2^-40 < |x| < 2^22, quarters 0
+// (the sine) or 1 (the cosine).
+inline long double SineOfQuarterShift(double xh, double xl, int quarters) {
+  std::int32_t j;
+  const double steps = NearestWhole(xh * kStepsPerRadian, j);
+  // The sum of the two is exact when |first| < |second|: a fast two-sum serves.
+  const Pair r = FastTwoSum((xh - steps * kStep1) - steps * kStep2, xl - steps * kStep3);
+  const double rh = r.hi, rl = r.lo;
+
+  constexpr unsigned kQuarter = kStepsPerTurn / 4;
+  unsigned index = (static_cast<unsigned>(j) + kQuarter * static_cast<unsigned>(quarters)) & (kStepsPerTurn - 1);
+  if ((index & (kQuarter - 1)) == kQuarter / 2 && rh < 0) index = kStepsPerTurn + index / kQuarter;
+  const SineRow &e = kSineRows[index];
+  const double b1 = e.b1h + e.b1l;
+
+  // a1 + b1 rh exactly: |a1| >= |b1 rh| unless a1 is 0.
+  const Pair p = TwoProduct(rh, {e.b1h, e.b1l});
+  const Pair head = FastTwoSum(e.a1, p.hi);
+
+  const double z = rh * rh;
+  double m = head.lo + p.lo + e.a2 + b1 * rl + e.b2 * rh;
+  m += -(e.a1 * rh * rl) - 0.5 * (b1 * rl * z + e.a2 * z);
+  m += e.a1 * (z * z * (kCos4 + z * kCos6)) + b1 * (rh * z * z * (kSin5 + z * kSin7));
+
+  const long double zx = static_cast<long double>(rh) * rh;
+  const long double middle = zx * (-0.5 * e.a1) + (static_cast<long double>(b1) * rh) * kSin3 * zx;
+  return static_cast<long double>(head.hi) + (middle + m);
+}
+
+// atan(xh + xl) for 2^-30 < |x| < 2^30.
+inline long double ArcTanOfPair(double xh, double xl) {
+  const bool negative = xh < 0;
+  double vh = negative ? -xh : xh, vl = negative ? -xl : xl;
+  const bool inverted = vh > 1 || (vh == 1 && vl > 0);
+  if (inverted) {
+    // 1 / (vh + vl) = q / (1 - e), e = 1 - q (vh + vl) of the order of 2^-53.
+    const double q = 1 / vh;
+    const Pair qv = TwoProduct(q, Split(vh));
+    const double e = ((1 - qv.hi) - qv.lo) - q * vl;
+    const Pair v = FastTwoSum(q, q * e);
+    vh = v.hi;
+    vl = v.lo;
+  }
+
+  std::int32_t i;
+  const double b = NearestWhole(vh * 64, i) * 0x1p-6;
+  const double numerator = vh - b;  // exact: within a factor 2 of each other, or b is 0
+  // 1 + v b: vh split so that each part times b (7 bits) is exact.
+  const double c = vh * 129.0;  // 2^7 + 1
+  const double vhHead = c - (c - vh);
+  const Pair denominator = FastTwoSum(1.0, vhHead * b);
+  const double denominatorLo = (denominator.lo + (vh - vhHead) * b) + vl * b;
+  const double q = numerator / denominator.hi;
+  const Pair qd = TwoProduct(q, Split(denominator.hi));
+  const double ql = ((((numerator - qd.hi) - qd.lo) + vl) - q * denominatorLo) / denominator.hi;
+
+  const double w = q * q;
+  const double higher = q * w * w * (kArcTan5 + w * (kArcTan7 + w * (kArcTan9 + w * kArcTan11)));
+  const ArcTanRow &row = kArcTanRows[i];
+  const Pair s = FastTwoSum(row.head, q);  // |head| >= |q| unless head is 0
+  const double m = ((s.lo + row.tail) + (ql - ql * w)) + higher;
+  const long double qx = q;
+  const long double cube = qx * qx * qx * kArcTan3;
+
+  long double result;
+  if (inverted) {
+    const Pair t = FastTwoSum(kHalfPiHead, -s.hi);
+    result = static_cast<long double>(t.hi) + ((static_cast<long double>(t.lo) - cube) + (kHalfPiTail - m));
+  } else {
+    result = static_cast<long double>(s.hi) + (cube + m);
+  }
+  return negative ? -result : result;
+}
+
+// Whether a double lies strictly between lo and hi in magnitude (false for
+// NaN): the range tests are made on the double nearest x, which stays out
+// of range wherever x is.
+inline bool WithinMagnitudes(double x, double lo, double hi) {
+  const double a = x < 0 ? -x : x;
+  return a > lo && a < hi;
+}
 
 }  // namespace fp_trig
 
 // x as a double and the exact rest, then the routine.
 inline long double FastSin(long double x) {
-  const long double a = x < 0 ? -x : x;
-  if (!(a > 0x1p-40L && a < 0x1p22L) || !fp_trig::HasFusedMultiplyAdd()) [[unlikely]] return X87Sin(x);
   const double xh = static_cast<double>(x);
+  if (!fp_trig::WithinMagnitudes(xh, 0x1p-40, 0x1p22)) [[unlikely]] return X87Sin(x);
   return fp_trig::SineOfQuarterShift(xh, static_cast<double>(x - xh), 0);
 }
 
 inline long double FastCos(long double x) {
-  const long double a = x < 0 ? -x : x;
-  if (!(a > 0x1p-40L && a < 0x1p22L) || !fp_trig::HasFusedMultiplyAdd()) [[unlikely]] return X87Cos(x);
   const double xh = static_cast<double>(x);
+  if (!fp_trig::WithinMagnitudes(xh, 0x1p-40, 0x1p22)) [[unlikely]] return X87Cos(x);
   return fp_trig::SineOfQuarterShift(xh, static_cast<double>(x - xh), 1);
 }
 
 inline long double FastArcTan(long double x) {
-  const long double a = x < 0 ? -x : x;
-  if (!(a > 0x1p-30L && a < 0x1p30L) || !fp_trig::HasFusedMultiplyAdd()) [[unlikely]] return X87ArcTan(x);
   const double xh = static_cast<double>(x);
-  return fp_trig::ArcTan(xh, static_cast<double>(x - xh));
+  if (!fp_trig::WithinMagnitudes(xh, 0x1p-30, 0x1p30)) [[unlikely]] return X87ArcTan(x);
+  return fp_trig::ArcTanOfPair(xh, static_cast<double>(x - xh));
 }
 
 }  // namespace orbit

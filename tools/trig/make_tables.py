@@ -38,6 +38,18 @@ def rounded(v, bits):
     return mp.nint(v / unit) * unit
 
 
+def literal(v):
+    """An exact long double literal of v (at most 64 significant bits)."""
+    if v == 0:
+        return "0.0L"
+    e = exponent(v) - 63
+    m = v / TWO**e
+    assert m == mp.nint(m) and abs(m) < TWO**64, v
+    m = int(mp.nint(m))
+    sign = "-" if m < 0 else ""
+    return f"{sign}0x{abs(m):016X}p{e}L"
+
+
 def double(v):
     """An exact double literal of v (at most 53 significant bits)."""
     f = float(v)
@@ -79,7 +91,8 @@ def sine_rows():
             b = mp.mpf(0)
         a1, a2 = split(a, 53)
         b1, b2 = split(b, 53)
-        rows.append((a1, a2, b1, b2))
+        b1h = rounded(b1, 26)
+        rows.append((a1, a2, b1h, b1 - b1h, b2))
     return rows
 
 
@@ -90,9 +103,10 @@ def arctan_rows():
 
 def main():
     step = 2 * UNIT_PI / STEPS
-    step_head = rounded(step, 53)
-    step_tail = step - step_head
-    assert rounded(step_tail, 13) == step_tail
+    step_1 = rounded(step, 24)
+    step_2 = rounded(step - step_1, 24)
+    step_3 = step - step_1 - step_2
+    assert rounded(step_3, 18) == step_3
     half_pi_head, half_pi_tail = split(UNIT_PI / 2, 53)
     assert half_pi_head + half_pi_tail == UNIT_PI / 2
 
@@ -109,15 +123,15 @@ def main():
     out.append("")
     out.append(f"inline constexpr int kStepsPerTurn = {STEPS};")
     out.append(f"inline constexpr double kStepsPerRadian = {double(rounded(STEPS / (2 * UNIT_PI), 53))};")
-    out.append(f"inline constexpr double kStepHead = {double(step_head)};  // one step, 53 bits")
-    out.append(f"inline constexpr double kStepTail = {double(step_tail)};  // the rest, exact")
+    out.append("// One step in three parts of 24, 24 and 18 bits, exactly.")
+    out.append(f"inline constexpr double kStep1 = {double(step_1)};")
+    out.append(f"inline constexpr double kStep2 = {double(step_2)};")
+    out.append(f"inline constexpr double kStep3 = {double(step_3)};")
     out.append(f"inline constexpr double kHalfPiHead = {double(half_pi_head)};  // half the unit's pi")
     out.append(f"inline constexpr double kHalfPiTail = {double(half_pi_tail)};")
     out.append("")
-    out.append("// sin r - r = r z (S3 + z (S5 + z S7)), z = r^2; S3 as a pair")
-    s3, s3tail = split(-fact(3), 53)
-    out.append(f"inline constexpr double kSin3 = {double(s3)};")
-    out.append(f"inline constexpr double kSin3Tail = {double(s3tail)};")
+    out.append("// sin r - r = r z (S3 + z (S5 + z S7)), z = r^2; S3 at the extended width")
+    out.append(f"inline constexpr long double kSin3 = {literal(rounded(-fact(3), 64))};")
     out.append(f"inline constexpr double kSin5 = {double(rounded(fact(5), 53))};")
     out.append(f"inline constexpr double kSin7 = {double(rounded(-fact(7), 53))};")
     out.append("// cos r - 1 = z (C2 + z (C4 + z C6))")
@@ -125,24 +139,22 @@ def main():
     out.append(f"inline constexpr double kCos4 = {double(rounded(fact(4), 53))};")
     out.append(f"inline constexpr double kCos6 = {double(rounded(-fact(6), 53))};")
     out.append("// atan u - u = u w (A3 + w (A5 + w (A7 + w (A9 + w A11)))), w = u^2")
-    a3, a3tail = split(mp.mpf(-1) / 3, 53)
-    out.append(f"inline constexpr double kArcTan3 = {double(a3)};  // and its rest:")
-    out.append(f"inline constexpr double kArcTan3Tail = {double(a3tail)};")
+    out.append(f"inline constexpr long double kArcTan3 = {literal(rounded(mp.mpf(-1) / 3, 64))};")
     for n in (5, 7, 9, 11):
         sign = 1 if n % 4 == 1 else -1
         out.append(f"inline constexpr double kArcTan{n} = {double(rounded(mp.mpf(sign) / n, 53))};")
     out.append("")
     out.append("struct SineRow {")
     out.append("  double a1, a2;  // sin of the row's angle: head and rest")
-    out.append("  double b1, b2;  // cos of the row's angle: head and rest")
+    out.append("  double b1h, b1l, b2;  // cos of the row's angle: head (in two parts of 26 and 27 bits) and rest")
     out.append("};")
     out.append("")
     out.append("// Row k < kStepsPerTurn: the angle (k - 128 q) steps + q pi / 2 with")
     out.append("// q = (k + 64) / 128, a step being the unit's pi / 256; rows")
     out.append("// kStepsPerTurn + q: 64 steps + q pi / 2.")
     out.append(f"inline constexpr SineRow kSineRows[{STEPS + 4}] = {{")
-    for a1, a2, b1, b2 in sine_rows():
-        out.append(f"    {{{double(a1)}, {double(a2)}, {double(b1)}, {double(b2)}}},")
+    for a1, a2, b1h, b1l, b2 in sine_rows():
+        out.append(f"    {{{double(a1)}, {double(a2)}, {double(b1h)}, {double(b1l)}, {double(b2)}}},")
     out.append("};")
     out.append("")
     out.append("struct ArcTanRow {")
