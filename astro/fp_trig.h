@@ -42,7 +42,7 @@
 //   1. |x| <= 1: atan x = atan(i/64) + atan u, i the nearest integer to
 //      64 |x|, u = (|x| - i/64) / (1 + |x| i/64), |u| <= 1/128.  The
 //      numerator is exact, the denominator a double-double, and u = q + ql
-//      with ql from the exact remainder of q.  atan u = q + ql (1 - q^2)
+//      with q near the quotient and ql from q's exact remainder.  atan u = q + ql (1 - q^2)
 //      - q^3/3 + q^5 (A5 + ...), the cube in extended precision.
 //   2. |x| > 1: P/2 - atan v with v = 1/|x| formed as vh + vl from the exact
 //      remainder of 1 / xh, and v taken through step 1.
@@ -134,10 +134,12 @@ inline long double SineOfQuarterShift(double xh, double xl, int quarters) {
   const Pair p = TwoProduct(rh, {e.b1h, e.b1l});
   const Pair head = FastTwoSum(e.a1, p.hi);
 
+  // The small rest as a tree of sums, the errors of the head (ready last)
+  // added last.
   const double z = rh * rh;
-  double m = head.lo + p.lo + e.a2 + b1 * rl + e.b2 * rh;
-  m += -(e.a1 * rh * rl) - 0.5 * (b1 * rl * z + e.a2 * z);
-  m += e.a1 * (z * z * (kCos4 + z * kCos6)) + b1 * (rh * z * z * (kSin5 + z * kSin7));
+  const double parts = ((e.a2 + b1 * rl) + (e.b2 - e.a1 * rl) * rh) - 0.5 * z * (b1 * rl + e.a2);
+  const double higher = z * z * (e.a1 * (kCos4 + z * kCos6) + b1 * rh * (kSin5 + z * kSin7));
+  const double m = ((parts + higher) + p.lo) + head.lo;
 
   const long double zx = static_cast<long double>(rh) * rh;
   const long double middle = zx * (-0.5 * e.a1) + (static_cast<long double>(b1) * rh) * kSin3 * zx;
@@ -167,15 +169,18 @@ inline long double ArcTanOfPair(double xh, double xl) {
   const double vhHead = c - (c - vh);
   const Pair denominator = FastTwoSum(1.0, vhHead * b);
   const double denominatorLo = (denominator.lo + (vh - vhHead) * b) + vl * b;
-  const double q = numerator / denominator.hi;
+  // One division: q need not be the rounded quotient, only near it, for the
+  // remainder below is exact all the same.
+  const double inverse = 1 / denominator.hi;
+  const double q = numerator * inverse;
   const Pair qd = TwoProduct(q, Split(denominator.hi));
-  const double ql = ((((numerator - qd.hi) - qd.lo) + vl) - q * denominatorLo) / denominator.hi;
+  const double ql = ((((numerator - qd.hi) - qd.lo) + vl) - q * denominatorLo) * inverse;
 
   const double w = q * q;
   const double higher = q * w * w * (kArcTan5 + w * (kArcTan7 + w * (kArcTan9 + w * kArcTan11)));
   const ArcTanRow &row = kArcTanRows[i];
   const Pair s = FastTwoSum(row.head, q);  // |head| >= |q| unless head is 0
-  const double m = ((s.lo + row.tail) + (ql - ql * w)) + higher;
+  const double m = ((row.tail + higher) + (ql - ql * w)) + s.lo;
   const long double qx = q;
   const long double cube = qx * qx * qx * kArcTan3;
 
