@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/platform_info.h"
 #include "platform/termination.h"
+#include "resources/program_pictures.h"
 
 namespace kal {
 namespace {
@@ -47,6 +48,8 @@ StartupReport StartShellOnPlatform(const std::string &homeDir) {
 int RunCalendarApp(const CommandLine &line, const std::string &homeDir, int &argc, char **argv) {
   QApplication app(argc, argv);
   platform::InitialisePlatform(kApplicationName);
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationName));
+  QApplication::setWindowIcon(ProgramIcon());
 
   StartupReport report = StartShellOnPlatform(homeDir);
   Shell().CityOverride = line.city;
@@ -73,11 +76,14 @@ int RunCalendarApp(const CommandLine &line, const std::string &homeDir, int &arg
                                          : "activation: bringing the window to the top");
     window.Activate();
   });
-  if (!window.SetUp()) return 0;
+  // Ready for SIGTERM before the set-up says the library is loaded: a
+  // request that comes early waits for the event loop instead of killing
+  // the process.
   platform::TerminationRequests termination([&window] {
     platform::Trace("asked to end: closing the window");
     window.close();
   });
+  if (!window.SetUp()) return 0;
   window.show();
   platform::Trace("window shown");
   // A process whose window is gone ends and leaves the guard to the next

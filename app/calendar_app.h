@@ -9,7 +9,9 @@
 
 namespace kal {
 
-inline constexpr char kApplicationName[] = "ZAraZar";
+// The program's name on the desktop: its window class (WM_CLASS) and the
+// name of its desktop entry, kalendrion.desktop.
+inline constexpr char kApplicationName[] = "kalendrion";
 
 // Start-up with the window, in its order: platform version, settings file,
 // folders, run-time state, version check, single instance, main window and

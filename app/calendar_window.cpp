@@ -10,6 +10,7 @@
 #include "app/main_window_places.h"
 #include "app/settings_store.h"
 #include "app/shell_state.h"
+#include "app/side_windows.h"
 #include "app/startup.h"
 #include "app/strip_texts.h"
 #include "app/toolbar.h"
@@ -56,11 +57,6 @@ DayTextFlags DayTextFlagsOf(const Settings &s) {
   return {s.ShowNational, s.ShowChristian, s.ShowWorldwide, s.ShowSaints};
 }
 
-EventPlace EventPlaceOf(const ShellState &shell) {
-  return {shell.settings.DstCountry, shell.Place.Latitude, shell.Place.ZoneOffset, shell.settings.DstSuppressed,
-          shell.settings.DstMode};
-}
-
 LocationFileReader LocationFile() { return LocationFileAt(LocationPath(Shell())); }
 
 // Days a Julian date runs behind the Gregorian date of the same day.
@@ -92,23 +88,6 @@ ScrollCode ScrollCodeOf(int action) {
     case QAbstractSlider::SliderPageStepSub: return ScrollCode::PageUp;
     case QAbstractSlider::SliderMove: return ScrollCode::ThumbTrack;
     default: return ScrollCode::Other;
-  }
-}
-
-// Help topics of the window commands in help mode.
-int HelpTopicOf(int command) {
-  switch (command) {
-    case kCommandHelpIndex: return 1001;
-    case kCommandMoonPhases: return 1002;
-    case kCommandEvents: return 1003;
-    case kCommandOnThisDay: return 1004;
-    case kCommandReports: return 1005;
-    case kCommandWorldMap: return 1007;
-    case kCommandPreferences: return 1008;
-    case kCommandPosition: return 1009;
-    case kCommandSystemInfo: return 1010;
-    case kCommandAstroData: return 1018;
-    default: return 0;
   }
 }
 
@@ -150,6 +129,7 @@ MainWindowEntries MainWindowEntries::Program() {
   e.reports = ShowReports;
   e.worldMap = ShowWorldMap;
   e.systemInfo = ShowSystemInfo;
+  e.printerSetup = ShowPrinterSetup;
   return e;
 }
 
@@ -167,6 +147,7 @@ TCalendarWindow::TCalendarWindow(OrbitBuild build, int screenWidth, int screenHe
       placement_(PlaceCalendarWindow(screenWidth, screenHeight)) {
   SetClientSize(kClientWidth, kClientHeight + placement_.tallScreenExtra);
   MoveTo(placement_.left, placement_.top);
+  setWindowIcon(ProgramIcon());
   CreateChildren();
   ShellState &shell = Shell();
   shell.DisplayedMonth = shell.Today.month;
@@ -175,12 +156,14 @@ TCalendarWindow::TCalendarWindow(OrbitBuild build, int screenWidth, int screenHe
 }
 
 TCalendarWindow::~TCalendarWindow() {
+  CloseSideWindows();
   if (Shell().Library == library_.get()) Shell().Library = nullptr;
 }
 
 void TCalendarWindow::CreateChildren() {
   toolbar_ = new TToolbar(this, "ToolBarData_1", ToolbarOrientation::Horizontal,
                           [this](int command) { CommandEntry(command); });
+  toolbar_->OnRightClickOutsideButtons([this](QPoint at) { OpenSystemMenu(at); });
   platform::Rect client{0, 0, width(), height()};
   toolbar_->Layout(client);
 
@@ -240,10 +223,6 @@ void TCalendarWindow::SetScrollRanges() {
   ShowMonth(ClampShownMonth(Shown(), Rules()));
 }
 
-void TCalendarWindow::BuildSystemMenu() { Shell().SystemMenuBuilt = true; }
-
-void TCalendarWindow::ApplyAlwaysOnTop() { SetAlwaysOnTop(Shell().settings.AlwaysOnTop); }
-
 bool TCalendarWindow::LoadLibraryBuild(const std::string &dir) {
   library_ = OrbitModule::Load(dir, build_);
   if (!library_) {
@@ -260,10 +239,12 @@ void TCalendarWindow::SizeChanged(platform::SizeKind kind) {
   ShellState &shell = Shell();
   bool first = !sizeNotified_;
   sizeNotified_ = true;
+  if (shell.EventsWindowOpen || shell.MoonPhaseWindowOpen) ArrangeWindows(this);
   if (first && shell.FirstRun) {
     RunFirstRunDialogs();
     return;
   }
+  timer_.SizeChanged(kind);
   if (shell.settings.OnThisDayAtStartup && kind != platform::SizeKind::Minimised && !shell.OnThisDayShown) {
     shell.OnThisDayShown = true;
     if (dialogs_.onThisDay) dialogs_.onThisDay(this);
@@ -286,7 +267,7 @@ bool TCalendarWindow::CanClose() {
   shell.Library = nullptr;
   library_.reset();
   shell.settings.IconMoonPhase = false;  // in memory only
-  SetClassIcon(QImage());
+  setWindowIcon(ProgramIcon());
   SetTitle(kCalendarTitle);
   shell.Closing = true;
   return true;
@@ -294,6 +275,7 @@ bool TCalendarWindow::CanClose() {
 
 void TCalendarWindow::Destroyed() {
   KillTimer(kSecondTimer);
+  CloseSideWindows();
   platform::HelpSystem::Current().Close(kHelpFile);
   QCoreApplication::quit();
 }
@@ -344,9 +326,12 @@ void TCalendarWindow::FatalLocationError() {
 }
 
 RiseSetResult TCalendarWindow::RiseAndSetOn(int body, const CivilDay &day) const {
+  return GregorianRiseAndSet(body, LibraryDate(day));
+}
+
+RiseSetResult TCalendarWindow::GregorianRiseAndSet(int body, const CivilDay &d) const {
   if (!library_) return {};
   const ShellState &shell = Shell();
-  const CivilDay d = LibraryDate(day);
   return Astro().RiseAndSet(body, Jan1Weekday(d.year, CalendarMode::Gregorian), shell.settings.DstCountry, d.day,
                             d.month, d.year, shell.Place.Latitude, shell.Place.Longitude, shell.Place.ZoneOffset,
                             shell.settings.DstSuppressed, shell.settings.DstMode);
@@ -365,7 +350,8 @@ void TCalendarWindow::RefreshToday() {
   Invalidate();
 }
 
-void TCalendarWindow::ComputeTodaysRiseAndSet() { todaySun_ = RiseAndSetOn(kSun, TodayOf(Shell())); }
+// Today is the system's date, Gregorian whatever calendar the grid shows.
+void TCalendarWindow::ComputeTodaysRiseAndSet() { todaySun_ = GregorianRiseAndSet(kSun, TodayOf(Shell())); }
 
 void TCalendarWindow::ComputeTodaysDayTexts() {
   const ShellState &shell = Shell();
@@ -385,16 +371,17 @@ bool TCalendarWindow::DstInEffectNow() const {
 }
 
 // The system date against Today: a new day recomputes today's rise and
-// set and day texts and repaints.
-void TCalendarWindow::CheckDateChange() {
+// set and day texts and repaints.  True when the day changed.
+bool TCalendarWindow::CheckDateChange() {
   ShellState &shell = Shell();
   const CalendarDate today = DateOf(platform::Clock::Current().Now());
-  if (today == shell.Today) return;
+  if (today == shell.Today) return false;
   shell.Today = today;
   ComputeTodaysRiseAndSet();
   ComputeTodaysDayTexts();
   if (shell.MoonPhaseWindowOpen) RefreshMonthPhases();
   Invalidate();
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -439,8 +426,9 @@ void TCalendarWindow::ShowMonth(ShownMonth shown) {
   settingBars_ = false;
 }
 
-void TCalendarWindow::AfterNavigation() {
+void TCalendarWindow::AfterNavigation(bool yearChanged) {
   DrawNow([this](Canvas &canvas) { DrawMonthGrid(canvas); });
+  RefreshSideWindows(yearChanged);
 }
 
 void TCalendarWindow::YearScroll(ScrollCode code, int thumb) {
@@ -448,7 +436,7 @@ void TCalendarWindow::YearScroll(ScrollCode code, int thumb) {
   const auto next = StepYearBar(Shown(), code, thumb, Rules());
   if (!next) return;
   ShowMonth(*next);
-  AfterNavigation();
+  AfterNavigation(true);
   setFocus();
 }
 
@@ -456,20 +444,15 @@ void TCalendarWindow::MonthScroll(ScrollCode code, int thumb) {
   if (Shell().HelpMode) LeaveHelpMode();
   const auto next = StepMonthBar(Shown(), code, thumb, Rules());
   if (!next) return;
+  const bool yearChanged = next->year != Shell().DisplayedYear;
   ShowMonth(*next);
-  AfterNavigation();
+  AfterNavigation(yearChanged);
   setFocus();
 }
 
 void TCalendarWindow::JumpToToday() {
   ShowMonth({Shell().Today.month, Shell().Today.year});
-  AfterNavigation();
-}
-
-void TCalendarWindow::UpdateToolbarStates() {
-  const ShellState &shell = Shell();
-  toolbar_->SetButtonEnabled(kCommandMoonPhases, !shell.MoonPhaseWindowOpen);
-  toolbar_->SetButtonEnabled(kCommandEvents, !shell.EventsWindowOpen && !shell.settings.JulianCalendar);
+  AfterNavigation(true);
 }
 
 void TCalendarWindow::LeaveHelpMode() {
@@ -479,59 +462,15 @@ void TCalendarWindow::LeaveHelpMode() {
 }
 
 // ---------------------------------------------------------------------------
-// Commands
-
-bool TCalendarWindow::CommandEntry(int command) {
-  ShellState &shell = Shell();
-  if (command >= kCommandFirstMonth && command < kCommandFirstMonth + 12) {
-    if (auto next = ChooseMonth(Shown(), command - kCommandFirstMonth + 1, Rules())) {
-      ShowMonth(*next);
-      if (shell.MoonPhaseWindowOpen) RefreshMonthPhases();
-      Invalidate();
-    }
-    return true;
-  }
-  if (command >= kCommandFirstRecentPlace && command < kCommandFirstRecentPlace + kRecentPlaceCount) {
-    UseRecentPlace(command - kCommandFirstRecentPlace + 1);
-    return true;
-  }
-  if (const int topic = HelpTopicOf(command); topic && shell.HelpMode) {
-    platform::HelpSystem::Current().ShowTopic(kHelpFile, topic);
-    LeaveHelpMode();
-    return true;
-  }
-  auto call = [this](const std::function<void(QWidget *)> &entry) {
-    if (entry) entry(this);
-    return true;
-  };
-  switch (command) {
-    case kCommandHelpIndex: return call(entries_.helpIndex);
-    case kCommandMoonPhases: return shell.MoonPhaseWindowOpen || call(entries_.moonPhaseWindow);
-    case kCommandEvents:
-      return shell.EventsWindowOpen || shell.settings.JulianCalendar || call(entries_.eventsWindow);
-    case kCommandOnThisDay: return call(entries_.onThisDay);
-    case kCommandReports: return call(entries_.reports);
-    case kCommandPosition: return call(entries_.position);
-    case kCommandAstroData: return call(entries_.astroData);
-    case kCommandWorldMap: return call(entries_.worldMap);
-    case kCommandSystemInfo: return call(entries_.systemInfo);
-    case kCommandPreferences: return call(entries_.preferences);
-    case kCommandHelpMode:
-      shell.HelpMode = true;
-      setCursor(Qt::WhatsThisCursor);
-      toolbar_->SetButtonEnabled(kCommandHelpMode, false);
-      return true;
-    default:
-      return false;
-  }
-}
-
-// ---------------------------------------------------------------------------
 // Paint
 
 void TCalendarWindow::Paint(Canvas &canvas) {
+  if (IsMinimised()) {
+    timer_.DrawMoonIcon();
+    return;
+  }
   ShellState &shell = Shell();
-  UpdateToolbarStates();
+  UpdateSideWindowCommands();
   if (firstPaint_) {
     firstPaint_ = false;
     if (!LoadCurrentPlace(true)) {
@@ -553,7 +492,7 @@ void TCalendarWindow::Paint(Canvas &canvas) {
     DrawStrips(canvas, kAllStrips);
   }
   DrawMonthGrid(canvas);
-  CheckDateChange();
+  if (CheckDateChange()) RefreshSideWindows(true);
 }
 
 void TCalendarWindow::DrawMonthGrid(Canvas &canvas) {
@@ -830,15 +769,17 @@ void TCalendarWindow::DrawBracket(Canvas &canvas, int row, int column, Color col
 
 void TCalendarWindow::MouseDown(const platform::MouseInput &input) {
   // The platform's mouse input carries Shift and Ctrl; Alt is read from
-  // the keyboard state of the same event.
+  // the keyboard state of the same event.  The middle button is a left
+  // click with Alt, for desktops whose window manager takes Alt+click.
+  const bool middle = input.button == platform::MouseButton::Middle;
   const ClickKeys keys{input.shift, input.control,
-                       static_cast<bool>(QGuiApplication::keyboardModifiers() & Qt::AltModifier)};
-  if (input.button == platform::MouseButton::Left) LeftButtonDown(input.x, input.y, keys);
+                       middle || static_cast<bool>(QGuiApplication::keyboardModifiers() & Qt::AltModifier)};
+  if (input.button == platform::MouseButton::Left || middle) LeftButtonDown(input.x, input.y, keys);
   else if (input.button == platform::MouseButton::Right) RightButtonDown(input.x, input.y, keys);
 }
 
 void TCalendarWindow::MouseUp(const platform::MouseInput &input) {
-  if (input.button == platform::MouseButton::Left) LeftButtonUp();
+  if (input.button == platform::MouseButton::Left || input.button == platform::MouseButton::Middle) LeftButtonUp();
 }
 
 void TCalendarWindow::MouseMove(const platform::MouseInput &input) {
@@ -1070,31 +1011,22 @@ void TCalendarWindow::UseRecentPlace(int slot) {
   if (shell.MoonPhaseWindowOpen) RefreshMonthPhases();
   ComputeTodaysRiseAndSet();
   if (!IsMinimised() || shell.settings.IconMoonPhase) Invalidate();
+  RefreshSideWindows(true);
   StoreSettings(this);
 }
 
 // ---------------------------------------------------------------------------
-// Keys and timer
+// Keys
 
 void TCalendarWindow::KeyDown(const platform::KeyInput &input) {
   ShellState &shell = Shell();
+  if (CommandKey(input)) return;
   if (input.key == Qt::Key_F1 && input.shift && !input.control && !input.alt) {
     CommandEntry(kCommandHelpMode);
   } else if (input.key == Qt::Key_Escape) {
     if (shell.HelpMode) LeaveHelpMode();
     else showMinimized();
   }
-}
-
-void TCalendarWindow::TimerTick(int id) {
-  if (id != kSecondTimer) return;
-  CheckDateChange();
-  if (clickActive_ || IsMinimised() || firstPaint_) return;
-  // The clock of the date line and the Astro Watch run on.
-  DrawNow([this](Canvas &canvas) {
-    DrawStrips(canvas, kDateLine);
-    if (Shell().settings.AstroWatch) DrawAstroWatch(canvas);
-  });
 }
 
 }  // namespace kal

@@ -10,7 +10,8 @@
 //
 // Where things stand is in main_window_layout.h, the navigation rules in
 // main_window_navigation.h and every text in strip_texts.h; this class
-// gathers the input, asks those for texts and places, and draws.
+// gathers the input, asks those for texts and places, and draws.  Its
+// system menu and commands are in calendar_commands.cpp.
 #pragma once
 
 #include <QImage>
@@ -21,9 +22,12 @@
 #include <string>
 #include <vector>
 
+#include "app/calendar_timer.h"
 #include "app/main_window_dialogs.h"
 #include "app/main_window_layout.h"
 #include "app/main_window_navigation.h"
+#include "app/system_menu.h"
+#include "app/system_menu_popup.h"
 #include "app/window_geometry.h"
 #include "orbit.h"
 #include "platform/help.h"
@@ -79,11 +83,14 @@ struct MenuEntry {
 };
 
 // The window's modal helpers, replaceable for tests: a pop-up menu at a
-// point of the window (the chosen command, 0 for none) and the two-date
-// prompt "TWODATE" (true for OK).
+// point of the window (the chosen command, 0 for none), the two-date
+// prompt "TWODATE" (true for OK) and the system menu at a point of the
+// screen.
 struct CalendarPopups {
   std::function<int(QWidget *, const std::vector<MenuEntry> &, QPoint)> menu;
   std::function<bool(QWidget *, const std::string &)> twoDate;
+  std::function<SystemMenuChoice(QWidget *, const std::vector<SystemMenuItem> &, const SystemMenuState &, QPoint)>
+      systemMenu;
   static CalendarPopups Program();
 };
 
@@ -118,6 +125,10 @@ class TCalendarWindow : public platform::TopWindow {
   int TallScreenExtra() const { return placement_.tallScreenExtra; }
   // The window origin kept for the always-on-top and arrange commands.
   const CalendarPlacement &Placement() const { return placement_; }
+  void SetOrigin(int left, int top) {
+    placement_.left = left;
+    placement_.top = top;
+  }
   const OrbitModule *Library() const { return library_.get(); }
 
   void SetStartupDialogs(StartupDialogs dialogs) { dialogs_ = std::move(dialogs); }
@@ -127,6 +138,17 @@ class TCalendarWindow : public platform::TopWindow {
   // Carries out command `command` (system menu, keys, toolbar); false when
   // the number is not a command of this window.
   bool CommandEntry(int command);
+  // Carries out system-menu item `item` with the keys held now, or with
+  // `keys`; false for an item the desktop's default handling must take.
+  bool OnSystemCommand(int item);
+  bool OnSystemCommand(int item, ClickKeys keys);
+  // The system menu at a point of the screen, and its items' states.
+  void OpenSystemMenu(QPoint globalPos);
+  SystemMenuState &Menu() { return menu_; }
+  // The program's keys: F1 to F12, and the keys that open the system menu
+  // (Menu, Shift+F10, Alt+Space).  False for any other key.  The side
+  // windows hand their keys on here.
+  bool CommandKey(const platform::KeyInput &input);
 
   // The parts of the window, for the system menu, the timer and tests.
   TToolbar &Toolbar() { return *toolbar_; }
@@ -151,8 +173,10 @@ class TCalendarWindow : public platform::TopWindow {
   void RefreshToday();
   // Ends help mode: the usual cursor, the help-mode button enabled again.
   void LeaveHelpMode();
-  // The moon phases of the shown month, as the grid marks them.
+  // The moon phases of the shown month, as the grid marks them, and
+  // computed again.
   const MonthPhaseList &MonthPhases() const { return monthPhases_; }
+  void RefreshMonthPhases();
 
   bool ClickActive() const { return clickActive_; }
   // What the strips show now, as drawn last.
@@ -161,6 +185,8 @@ class TCalendarWindow : public platform::TopWindow {
   const std::string &BottomBarShown() const { return shownTexts_[2]; }
   // The texts of the last pop-up menu.
   const std::vector<MenuEntry> &LastMenu() const { return lastMenu_; }
+  // The one-second timer with the minimised display (calendar_timer.cpp).
+  CalendarTimer &Timer() { return timer_; }
 
   // The client area with its child windows, as the screen shows it.
   QImage Grab();
@@ -177,6 +203,8 @@ class TCalendarWindow : public platform::TopWindow {
   void Destroyed() override;
 
  private:
+  friend class CalendarTimer;
+
   // Which strips DrawStrips draws.
   enum StripSet { kDateLine = 1, kSunLine = 2, kEventLine = 4, kAllStrips = 7 };
 
@@ -186,9 +214,13 @@ class TCalendarWindow : public platform::TopWindow {
   void CreateChildren();
   void BuildSystemMenu();
   void ApplyAlwaysOnTop();
+  void ToggleAlwaysOnTop();
+  void RunProgram();
+  void RestartPlatform(bool atOnce);
+  void ExitPlatform();
   bool LoadLibraryBuild(const std::string &dir);
   void RunFirstRunDialogs();
-  void CheckDateChange();
+  bool CheckDateChange();
 
   // The current place and today's values that depend on it.
   bool LoadCurrentPlace(bool keepDstCountry);
@@ -201,14 +233,17 @@ class TCalendarWindow : public platform::TopWindow {
   WeekStart Start() const;
   MonthGrid CurrentGrid() const;
   void ShowMonth(ShownMonth shown);
-  void AfterNavigation();
-  void UpdateToolbarStates();
+  void AfterNavigation(bool yearChanged);
+  // The toolbar buttons and menu items of the side windows as the open
+  // windows and the calendar allow.
+  void UpdateSideWindowCommands();
+  // The side windows shown afresh after the shown month changed.
+  void RefreshSideWindows(bool yearChanged);
 
   void DrawMonthGrid(platform::Canvas &canvas);
   void DrawGridCells(platform::Canvas &canvas, const MonthGrid &grid);
   void DrawPhaseMarks(platform::Canvas &canvas, const MonthGrid &grid);
   void DrawDstIndicator(platform::Canvas &canvas);
-  void RefreshMonthPhases();
   void DrawStrips(platform::Canvas &canvas, int which);
   void DrawClickedDayStrips(platform::Canvas &canvas, const CivilDay &day, bool moon);
   void DrawPhaseOrEaster(platform::Canvas &canvas, ClickKeys keys);
@@ -225,7 +260,9 @@ class TCalendarWindow : public platform::TopWindow {
 
   // Library calls with the current settings and place.
   Orbit Astro() const { return Orbit(*library_); }
+  // Of a day of the shown calendar, and of a Gregorian day.
   RiseSetResult RiseAndSetOn(int body, const CivilDay &day) const;
+  RiseSetResult GregorianRiseAndSet(int body, const CivilDay &day) const;
   CivilDay LibraryDate(const CivilDay &day) const;
   bool DstInEffectNow() const;
 
@@ -236,6 +273,8 @@ class TCalendarWindow : public platform::TopWindow {
   MainWindowEntries entries_ = MainWindowEntries::Program();
   CalendarPopups popups_ = CalendarPopups::Program();
   bool sizeNotified_ = false;
+  SystemMenuState menu_;
+  int runFilterIndex_ = 1;  // the Run dialog's filter, kept between uses
 
   TToolbar *toolbar_ = nullptr;
   QScrollBar *yearBar_ = nullptr;
@@ -255,6 +294,8 @@ class TCalendarWindow : public platform::TopWindow {
   int clickedRow_ = 0, clickedColumn_ = 0;
   std::string shownTexts_[3];
   std::vector<MenuEntry> lastMenu_;
+
+  CalendarTimer timer_{*this};
 };
 
 // Reports a numeric fault of the library ("Runtime error 200 at

@@ -62,6 +62,7 @@ struct MainWindowEntries {
   std::function<void(QWidget *)> reports;                          // 205
   std::function<void(QWidget *)> worldMap;                         // 301
   std::function<void(QWidget *)> systemInfo;                       // 302
+  std::function<void(QWidget *)> printerSetup;                     // menu item 899
 
   static MainWindowEntries Program();  // the entries above
 };

@@ -129,7 +129,8 @@ void ShowPreferences(QWidget *parent) {
     window->SetScrollRanges();
     window->RefreshToday();
     if (window->AlwaysOnTop() != s.AlwaysOnTop) window->SetAlwaysOnTop(s.AlwaysOnTop);
-    window->SetClassIcon(s.IconMoonPhase ? QImage() : ProgramBitmap("icon_1"));
+    if (s.IconMoonPhase) window->SetClassIcon(QImage());
+    else window->setWindowIcon(ProgramIcon());
   }
   if (s.JulianCalendar) CloseEventsWindow();
   else RefreshEventsWindow();

@@ -7,6 +7,11 @@ ShellState &Shell() {
   return state;
 }
 
+EventPlace EventPlaceOf(const ShellState &state) {
+  return {state.settings.DstCountry, state.Place.Latitude, state.Place.ZoneOffset, state.settings.DstSuppressed,
+          state.settings.DstMode};
+}
+
 namespace {
 
 std::string HomeFile(const ShellState &state, const char *name) {
@@ -30,6 +35,10 @@ Settings SettingsToSave(const ShellState &state) {
   Settings saved = state.settings;
   if (state.CityOverride) saved.DstCountry = state.SettingsFileDstCountry;
   return saved;
+}
+
+std::string PlaceNameOf(const ShellState &state) {
+  return LocationName(state.Place, LocationFileAt(LocationPath(state)));
 }
 
 }  // namespace kal

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "app/settings.h"
+#include "calendar/seasons.h"
 #include "location/location.h"
+#include "views/reports.h"
 
 namespace kal {
 
@@ -73,6 +75,8 @@ struct ShellState {
   bool OnThisDayShown = false;  // the start-up On This Day has been offered
   bool CaptionForced = false;   // the minimised window's caption is to be written anew
   int ExitCode = 0;             // what the program ends with
+  // The switches of the Reports dialog, kept for the run.
+  ReportSwitches ReportSwitchesInUse;
 
   // The loaded library build, from the main window's set-up to its close.
   const OrbitModule *Library = nullptr;
@@ -80,6 +84,9 @@ struct ShellState {
 
 // The one record of the process.
 ShellState &Shell();
+
+// The place and the rules the events list and the day texts follow.
+EventPlace EventPlaceOf(const ShellState &state);
 
 // The paths of the settings file and the location file in the home folder.
 std::string SettingsPath(const ShellState &state);
@@ -92,5 +99,9 @@ CityRef CurrentPlaceRef(const ShellState &state);
 // The settings as the settings file keeps them: without what a --city
 // place changes for its run.
 Settings SettingsToSave(const ShellState &state);
+
+// The name of the current place: the own place's name from the location
+// file, or the city's name from the database.
+std::string PlaceNameOf(const ShellState &state);
 
 }  // namespace kal

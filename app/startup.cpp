@@ -24,6 +24,7 @@ void ResetRunTimeState(ShellState &state) {
   state.TwoDateSelection = false;
   state.HelpMode = false;
   state.OnThisDayShown = false;
+  state.ReportSwitchesInUse = ReportSwitches();
   state.Library = nullptr;
 }
 

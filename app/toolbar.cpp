@@ -240,8 +240,12 @@ void TToolbar::DrawButton(platform::Canvas &canvas, const Tool &tool) {
 }
 
 void TToolbar::mousePressEvent(QMouseEvent *event) {
-  if (event->button() != Qt::LeftButton) return;
   const QPoint p = event->position().toPoint() - QPoint(kBorder, kBorder);
+  if (event->button() == Qt::RightButton && !ToolAt(p.x(), p.y()) && rightClick_) {
+    rightClick_(event->globalPosition().toPoint());
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
   captured_ = ToolAt(p.x(), p.y());
   if (captured_) SetPressed(*captured_, true);
 }

@@ -46,6 +46,10 @@ class TToolbar : public QWidget {
   TToolbar(QWidget *parent, const std::string &resourceName, ToolbarOrientation orientation,
            std::function<void(int)> send);
 
+  // Calls `open` with the screen point of a right click that hits no
+  // button (the owner opens its menu there).
+  void OnRightClickOutsideButtons(std::function<void(QPoint)> open) { rightClick_ = std::move(open); }
+
   // 0, or kToolbarCreationError when the resource is missing.
   int Status() const { return status_; }
 
@@ -94,6 +98,7 @@ class TToolbar : public QWidget {
 
   ToolbarOrientation orientation_;
   std::function<void(int)> send_;
+  std::function<void(QPoint)> rightClick_;
   std::vector<Tool> tools_;
   Tool *captured_ = nullptr;
   int status_ = 0;

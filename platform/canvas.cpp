@@ -176,7 +176,9 @@ void Canvas::Pie(int left, int top, int right, int bottom, int x1, int y1, int x
   Normalise(left, right);
   Normalise(top, bottom);
   if (right - left < 2 || bottom - top < 2) return;
-  double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
+  // The centre of the ellipse as drawn: the box's last column and row are
+  // outside it.
+  double cx = (left + right - 1) / 2.0, cy = (top + bottom - 1) / 2.0;
   // Angles counter-clockwise from the positive x axis, y pointing up.
   double a1 = std::atan2(cy - y1, x1 - cx) * 180.0 / M_PI;
   double a2 = std::atan2(cy - y2, x2 - cx) * 180.0 / M_PI;

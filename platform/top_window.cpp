@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
+#include <QWindow>
 
 namespace kal::platform {
 namespace {
@@ -59,9 +60,16 @@ void TopWindow::MoveTo(int left, int top) { move(left, top); }
 
 void TopWindow::SetAlwaysOnTop(bool onTop) {
   if (AlwaysOnTop() == onTop) return;
-  bool shown = isVisible();
-  setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-  if (shown) show();
+  const Qt::WindowFlags flags =
+      onTop ? windowFlags() | Qt::WindowStaysOnTopHint : windowFlags() & ~Qt::WindowStaysOnTopHint;
+  if (QWindow *handle = windowHandle()) {
+    // Told to the window system as the window stands: setting the widget's
+    // flags would make a new window, shown anew where the desktop likes.
+    overrideWindowFlags(flags);
+    handle->setFlags(flags);
+  } else {
+    setWindowFlags(flags);
+  }
 }
 
 bool TopWindow::AlwaysOnTop() const { return windowFlags() & Qt::WindowStaysOnTopHint; }

@@ -35,6 +35,12 @@ struct KeyInput {
 
 enum class SizeKind { Restored, Minimised };
 
+// The frame of the old platform's windows: a one-pixel border on each side
+// and an 18-pixel caption.  A window's client area is its outer size less
+// these.
+inline constexpr int kFrameWidth = 2;
+inline constexpr int kFrameHeight = 20;
+
 class TopWindow : public QWidget {
   Q_OBJECT
 

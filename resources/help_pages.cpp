@@ -118,7 +118,10 @@ std::string HelpIndexPage() {
     const std::string x = Lower(a.first), y = Lower(b.first);
     return x != y ? x < y : a.second < b.second;
   });
-  entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+  // A keyword that is also the page's title, in other letters, is listed once.
+  entries.erase(std::unique(entries.begin(), entries.end(),
+                            [](const auto &a, const auto &b) { return a.second == b.second && Lower(a.first) == Lower(b.first); }),
+                entries.end());
   std::string html =
       "<html><head><title>Index</title></head><body><h1>Index</h1>\n"
       "<p>Every subject of the help, in alphabetical order.</p>\n<ul>\n";

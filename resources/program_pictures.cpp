@@ -1,5 +1,6 @@
 #include "resources/program_pictures.h"
 
+#include <QPixmap>
 #include <map>
 #include <string>
 
@@ -39,6 +40,15 @@ QImage ProgramBitmap(std::string_view name) {
 }
 
 QImage ProgramBitmap(int number) { return ProgramBitmap("bitmap_" + std::to_string(number)); }
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const char *name : {"icon_1", "icon_1_64", "icon_1_128"}) {
+    const QImage image = ProgramBitmap(name);
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
+}
 
 std::span<const unsigned char> ToolBarResource(std::string_view name) {
   if (name == "ToolBarData_1") return kToolBarData1;

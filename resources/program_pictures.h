@@ -7,6 +7,7 @@
 // their name ("CLOCK2", "GrayingBitmap", "icon_1").
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <span>
 #include <string_view>
@@ -16,6 +17,10 @@ namespace kal {
 // A null image when there is no such picture.
 QImage ProgramBitmap(int number);
 QImage ProgramBitmap(std::string_view name);
+
+// The program's icon for the desktop: "icon_1" with its larger drawings
+// ("icon_1_64", "icon_1_128") for task bars and window lists.
+QIcon ProgramIcon();
 
 // The bytes of a "ToolBarData" resource by name ("ToolBarData_1"); empty
 // when there is none.

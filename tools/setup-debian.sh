@@ -13,7 +13,8 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   liberfa-dev
   fonts-liberation fonts-wine fonts-dejavu-core
-  libcanberra-dev tzdata xvfb xauth
+  libcanberra-dev libxcb1-dev tzdata xvfb xauth
+  poppler-utils
 )
 if [ "${1:-}" = "--sanitize" ]; then
   packages+=(clang-14 libclang-rt-14-dev llvm-14)

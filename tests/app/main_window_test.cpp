@@ -20,6 +20,7 @@
 #include "app/shell_state.h"
 #include "app/startup.h"
 #include "app/toolbar.h"
+#include "fake_services.h"
 #include "location/city_database.h"
 #include "platform/clock.h"
 #include "platform/help.h"
@@ -69,18 +70,10 @@ class MainWindowTest : public ::testing::Test {
     char pattern[] = "/tmp/kal-mainwin-XXXXXX";
     home_ = mkdtemp(pattern);
     Shell() = ShellState();
-    previousClock_ = platform::Clock::Install(&clock_);
     SetToday(1996, 2, 14, 10, 30);
-    previousBoxes_ = platform::MessageBoxes::Install(&boxes_);
-    previousHelp_ = platform::HelpSystem::Install(&help_);
-    previousSounds_ = platform::Sounds::Install(&sounds_);
   }
   void TearDown() override {
     window_.reset();
-    platform::Clock::Install(previousClock_);
-    platform::MessageBoxes::Install(previousBoxes_);
-    platform::HelpSystem::Install(previousHelp_);
-    platform::Sounds::Install(previousSounds_);
     Shell() = ShellState();
     fs::remove_all(home_);
   }
@@ -207,14 +200,11 @@ class MainWindowTest : public ::testing::Test {
   }
 
   std::string home_;
-  platform::FixedClock clock_{platform::MakeMoment(1996, 2, 14)};
-  platform::FakeMessageBoxes boxes_;
-  platform::FakeHelpSystem help_;
-  platform::FakeSounds sounds_;
-  const platform::Clock *previousClock_ = nullptr;
-  platform::MessageBoxes *previousBoxes_ = nullptr;
-  platform::HelpSystem *previousHelp_ = nullptr;
-  platform::Sounds *previousSounds_ = nullptr;
+  test::FakeServices fakes_;
+  platform::FixedClock &clock_ = fakes_.clock;
+  platform::FakeMessageBoxes &boxes_ = fakes_.boxes;
+  platform::FakeHelpSystem &help_ = fakes_.help;
+  platform::FakeSounds &sounds_ = fakes_.sounds;
   std::unique_ptr<TCalendarWindow> window_;
   Recorder rec_;
 };
@@ -531,6 +521,37 @@ TEST_F(MainWindowTest, AltAndCtrlOnADayStartsATwoDateSelection) {
   EXPECT_FALSE(Shell().TwoDateSelection);
 }
 
+// Where the window manager takes Alt+click, the middle button stands in
+// for the left one with Alt: alone it measures the statistics, with Ctrl
+// it starts a two-date selection, on the date line it shows Easter.
+TEST_F(MainWindowTest, MiddleButtonClicksAsAltClick) {
+  Show(9, 1995);
+  Grab("middle-button");
+  auto middle = [this](int x, int y, bool control) {
+    platform::MouseInput input;
+    input.button = platform::MouseButton::Middle;
+    input.x = x;
+    input.y = y;
+    input.control = control;
+    Window().MouseDown(input);
+    return input;
+  };
+  middle(25 + 32 * 5, 89 + 16 * 3 + 8, true);  // Saturday 23 September 1995
+  ASSERT_EQ(rec_.twoDateTexts.size(), 1u);
+  EXPECT_EQ(rec_.twoDateTexts[0], "Saturday, 23 September, 1995");
+  EXPECT_TRUE(Shell().TwoDateSelection);
+  middle(25 + 32 * 6, 89 + 16 * 3 + 8, false);
+  EXPECT_EQ(rec_.calls, std::vector<std::string>{"statisticsFor"});
+  EXPECT_EQ(rec_.days.back(), (CivilDay{24, 9, 1995}));
+  EXPECT_FALSE(Window().ClickActive());
+
+  const platform::MouseInput press = middle(100, 40, false);
+  EXPECT_EQ(Window().BottomBarShown().rfind("Easter Sunday: ", 0), 0u) << Window().BottomBarShown();
+  EXPECT_TRUE(Window().ClickActive());
+  Window().MouseUp(press);
+  EXPECT_FALSE(Window().ClickActive());
+}
+
 TEST_F(MainWindowTest, DateLineClickShowsPhasesOrEasterWhileHeld) {
   Shell().settings.AstroWatch = false;
   Grab("date-line");
@@ -683,9 +704,10 @@ TEST_F(MainWindowTest, HelpModeFromShiftF1AndEsc) {
   Window().CommandEntry(kCommandAstroData);
   EXPECT_EQ(help_.topics.back().second, 1018);
   EXPECT_TRUE(rec_.calls.empty());
-  // F1 alone does nothing yet.
+  // F1 alone shows the help index.
   Window().KeyDown({Qt::Key_F1, false, false, false, ""});
   EXPECT_FALSE(Shell().HelpMode);
+  EXPECT_EQ(rec_.calls, std::vector<std::string>{"helpIndex"});
 }
 
 TEST_F(MainWindowTest, DoubleClicks) {

@@ -120,6 +120,21 @@ TEST(Canvas, PieFillsFromTheFirstRayCounterClockwiseToTheSecond) {
   EXPECT_EQ(c.GetPixel(28, 28), kWhite);
 }
 
+// A half disc from the top point to the bottom point keeps its straight
+// edge on the middle column all the way up and down.
+TEST(Canvas, PieEdgeRunsThroughTheCentreOfTheBox) {
+  QImage image = MakeBitmap(36, 36);
+  Canvas c(image);
+  c.SelectPen({kBlack});
+  c.SelectBrush({kRed});
+  c.Pie(3, 3, 34, 34, 18, 3, 18, 34);
+  for (int y = 5; y <= 31; ++y) {
+    EXPECT_EQ(c.GetPixel(18, y), kBlack) << y;
+    EXPECT_EQ(c.GetPixel(17, y), kRed) << y;
+    EXPECT_EQ(c.GetPixel(19, y), kWhite) << y;
+  }
+}
+
 TEST(Canvas, FloodFillStopsAtTheBoundaryColour) {
   QImage image = MakeBitmap(20, 20);
   Canvas c(image);

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "platform/home_dir.h"
 #include "platform/message_box.h"
 #include "platform/platform_info.h"
+#include "platform/sound.h"
 
 namespace kal::platform {
 namespace {
@@ -182,6 +184,29 @@ TEST(MessageBoxes, FakeRecordsAnswersAndBeeps) {
   EXPECT_EQ(sounds.beeps, std::vector<MessageIcon>{MessageIcon::Question});
   MessageBoxes::Install(previousBoxes);
   Sounds::Install(previousSounds);
+}
+
+// Sound output is a session's sound server (its PulseAudio socket, or a
+// server named in the environment) or a playback device of the kernel.
+TEST(Sounds, OutputIsASoundServerOrAPlaybackDevice) {
+  char pattern[] = "/tmp/kal-sound-XXXXXX";
+  const std::string runtime = mkdtemp(pattern);
+  EXPECT_FALSE(FindSoundOutputs(runtime, "", "").Any());
+  EXPECT_FALSE(FindSoundOutputs("", "", "").Any());
+  // A machine with a capture device only.
+  EXPECT_FALSE(FindSoundOutputs(runtime, "", "00-00: USB Audio : USB Audio : capture 1\n").Any());
+  const SoundOutputs card =
+      FindSoundOutputs(runtime, "", "00-00: ALC892 Analog : ALC892 Analog : playback 1 : capture 1\n");
+  EXPECT_TRUE(card.device);
+  EXPECT_FALSE(card.server);
+  EXPECT_TRUE(FindSoundOutputs(runtime, "tcp:soundbox", "").server);
+  // PipeWire alone speaks its own protocol, not the one played through.
+  std::ofstream(runtime + "/pipewire-0") << "";
+  EXPECT_FALSE(FindSoundOutputs(runtime, "", "").Any());
+  fs::create_directory(runtime + "/pulse");
+  std::ofstream(runtime + "/pulse/native") << "";
+  EXPECT_TRUE(FindSoundOutputs(runtime, "", "").server);
+  fs::remove_all(runtime);
 }
 
 TEST(MessageBoxes, FirstButtonOfEachSet) {

@@ -29,6 +29,11 @@ PALETTE = {
     "U": (128, 64, 0),     # brown
 }
 
+# A pixel the window shows through (XPM only; not one of the 16 colours),
+# and what a preview shows for it.
+TRANSPARENT = "_"
+PREVIEW_BACKGROUND = (224, 224, 224)
+
 
 class Picture:
     def __init__(self, w, h, fill="."):
@@ -92,6 +97,9 @@ def xpm(name, pic):
     lines = ["/* XPM */", "static const char *const %s[] = {" % name,
              '"%d %d %d 1",' % (pic.w, pic.h, len(used))]
     for c in used:
+        if c == TRANSPARENT:
+            lines.append('"%s c None",' % c)
+            continue
         r, g, b = PALETTE[c]
         lines.append('"%s c #%02X%02X%02X",' % (c, r, g, b))
     for i, row in enumerate(pic.px):
@@ -111,7 +119,7 @@ def png(pic, scale):
     for y in range(h):
         raw.append(0)
         for x in range(w):
-            raw.extend(PALETTE[pic.get(x // scale, y // scale)])
+            raw.extend(PALETTE.get(pic.get(x // scale, y // scale), PREVIEW_BACKGROUND))
     return (b"\x89PNG\r\n\x1a\n" + _png_chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
             _png_chunk(b"IDAT", zlib.compress(bytes(raw))) + _png_chunk(b"IEND", b""))
 
