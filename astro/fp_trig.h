@@ -24,7 +24,7 @@
 //      and j the nearest integer to xh / s (one step more or less near a
 //      half step changes nothing below).  s is held in three parts of 24,
 //      24 and 18 bits: j (below 2^29) times each is exact, xh - j s1 and
-//      then - j s2 are exact, so is xl - j s3, and a two-sum of the two
+//      then - j s2 are exact, so is xl - j s3, and the two-sum of the two
 //      gives r = rh + rl exactly.
 //   2. sin x = a cos r + b sin r, a and b being the sine and cosine of the
 //      row angle of j (a multiple of s plus the quarter turns the unit
@@ -38,12 +38,13 @@
 //      sits on the boundary between two quarters (j an odd multiple of 64),
 //      a negative r belongs to the lower one (rows 512..515).
 //
-// FastArcTan (ArcTanPair)
+// FastArcTan (ArcTanOfPair)
 //   1. |x| <= 1: atan x = atan(i/64) + atan u, i the nearest integer to
 //      64 |x|, u = (|x| - i/64) / (1 + |x| i/64), |u| <= 1/128.  The
 //      numerator is exact, the denominator a double-double, and u = q + ql
-//      with q near the quotient and ql from q's exact remainder.  atan u = q + ql (1 - q^2)
-//      - q^3/3 + q^5 (A5 + ...), the cube in extended precision.
+//      with q near the quotient and ql from q's exact remainder.
+//      atan u = q + ql (1 - q^2) - q^3/3 + q^5 (A5 + ...), the cube in
+//      extended precision.
 //   2. |x| > 1: P/2 - atan v with v = 1/|x| formed as vh + vl from the exact
 //      remainder of 1 / xh, and v taken through step 1.
 #pragma once

@@ -35,9 +35,11 @@ std::vector<IdentityRecord> BothBuilds(std::size_t randomCalls) {
   for (kal::OrbitBuild build : {kal::OrbitBuild::Hardware, kal::OrbitBuild::Software}) {
     const kal::OrbitModule &module = kal::test::OrbitModuleFor(build);
     const std::string name = kal::test::BuildName(build);
-    for (auto records : {kal::test::RecordFixedCases(module, name), kal::test::RandomCalls(module, name).Next(randomCalls)}) {
+    auto append = [&all](std::vector<IdentityRecord> records) {
       all.insert(all.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
-    }
+    };
+    append(kal::test::RecordFixedCases(module, name));
+    append(kal::test::RandomCalls(module, name).Next(randomCalls));
   }
   return all;
 }
