@@ -19,7 +19,7 @@
 // Outside the routines' ranges (zero, tiny and huge values, infinities,
 // NaNs) the instructions themselves are taken.
 //
-// FastSin, FastCos (SineOfQuarterShift)
+// FastSin, FastCos (Reduce, SineOfReduced)
 //   1. x = xh + xl (a double and the exact rest); x = j s + r with s = P/256
 //      and j the nearest integer to xh / s (one step more or less near a
 //      half step changes nothing below).  s is held in three parts of 24,
@@ -99,12 +99,14 @@ inline Pair Split(double x) {
   return {h, x - h};
 }
 
-// a b exactly, b given split (Dekker).
-inline Pair TwoProduct(double a, Pair b) {
-  const double p = a * (b.hi + b.lo);
-  const Pair as = Split(a);
-  return {p, (((as.hi * b.hi - p) + as.hi * b.lo) + as.lo * b.hi) + as.lo * b.lo};
+// a b exactly, both given split (Dekker).
+inline Pair TwoProduct(double a, Pair as, Pair bs) {
+  const double p = a * (bs.hi + bs.lo);
+  return {p, (((as.hi * bs.hi - p) + as.hi * bs.lo) + as.lo * bs.hi) + as.lo * bs.lo};
 }
+
+// a b exactly, b given split.
+inline Pair TwoProduct(double a, Pair bs) { return TwoProduct(a, Split(a), bs); }
 
 // The nearest integer to y (|y| < 2^31) as a double and as an integer.
 inline double NearestWhole(double y, std::int32_t &n) {
@@ -116,34 +118,46 @@ inline double NearestWhole(double y, std::int32_t &n) {
   return shifted - kShift;
 }
 
-// sin(x + quarters pi/2) for x = xh + xl, 2^-40 < |x| < 2^22, quarters 0
-// (the sine) or 1 (the cosine).
-inline long double SineOfQuarterShift(double xh, double xl, int quarters) {
+// x = j s + rh + rl and what the sine and the cosine of x share.
+struct Reduced {
+  std::int32_t j;
+  double rh, rl;
+  Pair rhParts;    // rh split
+  double z;        // rh^2
+  long double zx;  // rh^2 at the extended width
+};
+
+// x = xh + xl reduced, for 2^-40 < |x| < 2^22 (any other x gives a harmless
+// value that the caller drops).
+inline Reduced Reduce(double xh, double xl) {
   std::int32_t j;
   const double steps = NearestWhole(xh * kStepsPerRadian, j);
   // The sum of the two is exact when |first| < |second|: a fast two-sum serves.
   const Pair r = FastTwoSum((xh - steps * kStep1) - steps * kStep2, xl - steps * kStep3);
-  const double rh = r.hi, rl = r.lo;
+  return {j, r.hi, r.lo, Split(r.hi), r.hi * r.hi, static_cast<long double>(r.hi) * r.hi};
+}
 
+// sin(x + quarters pi/2) of a reduced x, quarters 0 (the sine) or 1 (the
+// cosine).
+inline long double SineOfReduced(const Reduced &x, int quarters) {
+  const double rh = x.rh, rl = x.rl, z = x.z;
   constexpr unsigned kQuarter = kStepsPerTurn / 4;
-  unsigned index = (static_cast<unsigned>(j) + kQuarter * static_cast<unsigned>(quarters)) & (kStepsPerTurn - 1);
+  unsigned index = (static_cast<unsigned>(x.j) + kQuarter * static_cast<unsigned>(quarters)) & (kStepsPerTurn - 1);
   if ((index & (kQuarter - 1)) == kQuarter / 2 && rh < 0) index = kStepsPerTurn + index / kQuarter;
   const SineRow &e = kSineRows[index];
   const double b1 = e.b1h + e.b1l;
 
   // a1 + b1 rh exactly: |a1| >= |b1 rh| unless a1 is 0.
-  const Pair p = TwoProduct(rh, {e.b1h, e.b1l});
+  const Pair p = TwoProduct(rh, x.rhParts, {e.b1h, e.b1l});
   const Pair head = FastTwoSum(e.a1, p.hi);
 
   // The small rest as a tree of sums, the errors of the head (ready last)
   // added last.
-  const double z = rh * rh;
   const double parts = ((e.a2 + b1 * rl) + (e.b2 - e.a1 * rl) * rh) - 0.5 * z * (b1 * rl + e.a2);
   const double higher = z * z * (e.a1 * (kCos4 + z * kCos6) + b1 * rh * (kSin5 + z * kSin7));
   const double m = ((parts + higher) + p.lo) + head.lo;
 
-  const long double zx = static_cast<long double>(rh) * rh;
-  const long double middle = zx * (-0.5 * e.a1) + (static_cast<long double>(b1) * rh) * kSin3 * zx;
+  const long double middle = x.zx * (-0.5 * e.a1) + (static_cast<long double>(b1) * rh) * kSin3 * x.zx;
   return static_cast<long double>(head.hi) + (middle + m);
 }
 
@@ -205,17 +219,21 @@ inline bool WithinMagnitudes(double x, double lo, double hi) {
 
 }  // namespace fp_trig
 
-// x as a double and the exact rest, then the routine.
+// x as a double and the exact rest, then the routine.  The reduction comes
+// before the range test, so that a sine and a cosine of the same argument
+// share it.
 inline long double FastSin(long double x) {
   const double xh = static_cast<double>(x);
+  const fp_trig::Reduced reduced = fp_trig::Reduce(xh, static_cast<double>(x - xh));
   if (!fp_trig::WithinMagnitudes(xh, 0x1p-40, 0x1p22)) [[unlikely]] return X87Sin(x);
-  return fp_trig::SineOfQuarterShift(xh, static_cast<double>(x - xh), 0);
+  return fp_trig::SineOfReduced(reduced, 0);
 }
 
 inline long double FastCos(long double x) {
   const double xh = static_cast<double>(x);
+  const fp_trig::Reduced reduced = fp_trig::Reduce(xh, static_cast<double>(x - xh));
   if (!fp_trig::WithinMagnitudes(xh, 0x1p-40, 0x1p22)) [[unlikely]] return X87Cos(x);
-  return fp_trig::SineOfQuarterShift(xh, static_cast<double>(x - xh), 1);
+  return fp_trig::SineOfReduced(reduced, 1);
 }
 
 inline long double FastArcTan(long double x) {
