@@ -183,10 +183,13 @@ void ErfaEpv00(benchmark::State &state) {
 class GoalReporter : public benchmark::ConsoleReporter {
  public:
   GoalReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+  // A run's time, or with --benchmark_repetitions the median of its runs.
   void ReportRuns(const std::vector<Run> &runs) override {
     for (const Run &r : runs) {
-      if (r.run_type == Run::RT_Iteration) {
-        microseconds_[r.benchmark_name()] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e6;
+      const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      if (r.run_type == Run::RT_Iteration || median) {
+        microseconds_[r.run_name.str()] =
+            r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e6;
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -228,12 +231,12 @@ int main(int argc, char **argv) {
 
   const double moon98 = reporter.Of("eraMoon98"), epv00 = reporter.Of("eraEpv00");
   std::printf("\neraMoon98 %.3f us, eraEpv00 %.3f us\n", moon98, epv00);
-  if (moon98 > 0) {
+  if (moon98 > 0 && reporter.Of("MoonPosition/FP") > 0) {
     reporter.PrintGoal("moon position", "MoonPosition", moon98 / 2);
     std::printf("%-28s FP/eraMoon98 %.2f (goal 0.50)\n", "", reporter.Of("MoonPosition/FP") / moon98);
   }
   reporter.PrintGoal("sun position", "SunPosition", 0.6);
-  if (epv00 > 0) std::printf("%-28s FP/eraEpv00 %.3f\n", "", reporter.Of("SunPosition/FP") / epv00);
+  if (epv00 > 0 && reporter.Of("SunPosition/FP") > 0) std::printf("%-28s FP/eraEpv00 %.3f\n", "", reporter.Of("SunPosition/FP") / epv00);
   reporter.PrintGoal("sun rise and set", "SunRiseSet", 2);
   reporter.PrintGoal("moon rise and set", "MoonRiseSet", 8);
   reporter.PrintGoal("year of daily rise and set", "YearOfRiseSet", 3000);
