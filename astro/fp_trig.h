@@ -49,6 +49,7 @@
 //      remainder of 1 / xh, and v taken through step 1.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -213,7 +214,7 @@ inline long double ArcTanOfPair(double xh, double xl) {
 // NaN): the range tests are made on the double nearest x, which stays out
 // of range wherever x is.
 inline bool WithinMagnitudes(double x, double lo, double hi) {
-  const double a = x < 0 ? -x : x;
+  const double a = std::fabs(x);
   return a > lo && a < hi;
 }
 
