@@ -97,10 +97,11 @@ inline bool operator>=(FpExpr a, FpExpr b) { return a.v >= b.v; }
 inline bool operator==(FpExpr a, FpExpr b) { return a.v == b.v; }
 inline bool operator!=(FpExpr a, FpExpr b) { return a.v != b.v; }
 
-// Sine, cosine and arctangent give the values of the floating-point unit's
-// own instructions (fp_trig.h), which take every argument the formulas
-// produce.  A build with ORBIT_X87_TRIG defined takes the instructions
-// themselves: the reference that the identity check compares with.
+// Sine, cosine and arctangent from the routines of fp_trig.h, which give
+// the values of the floating-point unit's own instructions (and hand those
+// any argument outside their ranges).  A build with ORBIT_X87_TRIG defined
+// takes the instructions themselves: the reference that the identity check
+// compares the hardware build with.
 #if defined(ORBIT_X87_TRIG)
 inline FpExpr Sin(FpExpr x) { return X87Sin(x.v); }
 inline FpExpr Cos(FpExpr x) { return X87Cos(x.v); }
