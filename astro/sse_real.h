@@ -1,0 +1,708 @@
+// SseReal: the hardware build's checked double evaluation.  The formulas
+// are compiled a second time over it (namespace orbit::sse, number.h): each
+// export runs there first and, only where this number cannot tell what the
+// extended evaluation (FpReal) stores or decides, once more on FpReal
+// (exports.cpp).  Its results are therefore FpReal's, bit for bit.
+//
+// An expression (SseExpr) is evaluated in double-double arithmetic in the
+// SSE registers, hi + lo, and carries a bound err on its distance to the
+// value E that FpReal's evaluation of the same expression holds in the
+// unit's extended registers: |hi + lo - E| <= err.  Every operation adds
+// its own rounding and the extended one (a 64-bit rounding of E, at most
+// 2^-64 of it) to the bound, and carries the operands' bounds through.
+// Whatever depends on E alone is then decided from the interval:
+//  - a store rounds to the Real6 nearest hi + lo when no rounding boundary
+//    (a half-way point between two Real6 values) lies within err of it;
+//  - a comparison, Trunc and Round give their result when it is the same
+//    over the whole interval;
+//  - a fault (a zero or nearly zero divisor, the root of a value that may be
+//    negative, a value outside the range of Real6 or of the integer) is
+//    never decided here.
+// What is not decided throws SseUndecided.  Stored values (SseReal) are
+// Real6 values and so exactly the values FpReal stores.
+//
+// Exact results matter: sums of stored values land on half-way points as
+// often as not, where only an exact value decides the store.  A result of
+// exact operands has the bound 0 when it is exact in doubles (or, for a
+// product, when it is rounded to the unit's 64 bits here as the unit rounds
+// it).  Results of the sine, cosine, arctangent and root, and all that
+// depends on them, cannot be exact (SseInexact): their bounds take the
+// shorter way.
+//
+// The sine, cosine and arctangent reproduce fp_trig.h in double-double
+// arithmetic (the same reduction by the unit's pi, the same tables) to
+// about 2^-64 of their values; with the extended routines' own last-bit
+// rounding both lie within 2^-62 of each other.  An argument that is a small
+// multiple (SseMultiple) of stored values times a stored value, such as the
+// lunar series' D M M' F combinations times kRad, is formed exactly as the
+// unit forms it, so that the large arguments of the series do not carry the
+// extended rounding into their sines.
+//
+// Bounds are rigorous to first order; the second-order parts (roundings of
+// the bounds themselves, products of two bounds) are far below the margin
+// of 2^-40 of the bound that every decision keeps.
+//
+// The products need fused multiply-adds, taken from the instruction itself
+// (no compiler option, so no other code of the library changes): the
+// exports run this path only on processors that have it.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include "fp_trig.h"
+#include "real6.h"
+
+namespace orbit {
+
+// A store, comparison or conversion that the checked evaluation cannot
+// decide.
+struct SseUndecided {};
+
+[[noreturn, gnu::cold, gnu::noinline]] inline void Undecided() { throw SseUndecided{}; }
+
+namespace sse_arith {
+
+// a b + c rounded once.
+[[gnu::always_inline]] inline double Fma(double a, double b, double c) {
+  __asm__("vfmadd231sd %2, %1, %0" : "+x"(c) : "x"(a), "xm"(b));
+  return c;
+}
+
+[[gnu::always_inline]] inline double Abs(double x) { return __builtin_fabs(x); }
+[[gnu::always_inline]] inline double Min(double a, double b) { return b < a ? b : a; }
+
+// 2^e for the binade [2^e, 2^(e+1)) of a normal x.
+[[gnu::always_inline]] inline double Binade(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  bits &= 0x7FF0000000000000ull;
+  double b;
+  std::memcpy(&b, &bits, sizeof b);
+  return b;
+}
+
+// The extended rounding of a result of magnitude m is at most 2^-64 m; the
+// factor 2 leaves room for the roundings of the low parts, below 2^-100 m.
+constexpr double kExtended = 0x1p-63;
+// One double rounding.
+constexpr double kDouble = 0x1p-53;
+// The margin of a decision: the bound grows by this part before it is used.
+constexpr double kMargin = 1 + 0x1p-40;
+
+// A part known to be zero at compile time, so that the arithmetic of an
+// exact operand (a stored value, an integer) drops the terms it does not
+// have.
+struct Zero {};
+constexpr double Value(double x) { return x; }
+constexpr double Value(Zero) { return 0; }
+constexpr Zero operator+(Zero, Zero) { return {}; }
+constexpr double operator+(double a, Zero) { return a; }
+constexpr double operator+(Zero, double b) { return b; }
+constexpr Zero operator-(Zero) { return {}; }
+constexpr Zero operator-(Zero, Zero) { return {}; }
+constexpr double operator-(double a, Zero) { return a; }
+constexpr double operator-(Zero, double b) { return -b; }
+constexpr Zero operator*(Zero, double) { return {}; }
+constexpr Zero operator*(double, Zero) { return {}; }
+constexpr Zero operator*(Zero, Zero) { return {}; }
+constexpr Zero Abs(Zero) { return {}; }
+// a b + c, each possibly zero.
+[[gnu::always_inline]] inline double MulAdd(double a, double b, double c) { return Fma(a, b, c); }
+[[gnu::always_inline]] inline double MulAdd(double a, double b, Zero) { return a * b; }
+template <class C>
+[[gnu::always_inline]] inline C MulAdd(Zero, double, C c) {
+  return c;
+}
+template <class C>
+[[gnu::always_inline]] inline C MulAdd(double, Zero, C c) {
+  return c;
+}
+
+// An operand taken apart: value hi + lo, bound err (Zero for exact
+// operands), and whether it may be exact.
+template <class Lo, class Err, bool kMaybeExact>
+struct Parts {
+  double hi;
+  Lo lo;
+  Err err;
+};
+template <class Lo, class Err>
+constexpr bool kExactDouble = std::same_as<Lo, Zero> && std::same_as<Err, Zero>;
+
+// The nearest Real6 value to a constant, half away from zero, as FpReal
+// rounds its constants; at compile time for the literals of the formulas.
+constexpr double NearestReal6(long double c) {
+  if (!std::is_constant_evaluated()) return DoubleFromReal6(Real6FromLongDouble(c));
+  if (c == 0) return 0;
+  long double a = c < 0 ? -c : c;
+  int e = 0;
+  while (a >= 2) {
+    a /= 2;
+    ++e;
+  }
+  while (a < 1) {
+    a *= 2;
+    --e;
+  }
+  const long double scaled = a * 0x1p39L;  // [2^39, 2^40), exact
+  auto whole = static_cast<std::uint64_t>(scaled);
+  if (scaled - static_cast<long double>(whole) >= 0.5L) ++whole;
+  double r = static_cast<double>(whole);
+  for (; e > 39; --e) r *= 2;
+  for (; e < 39; ++e) r /= 2;
+  return c < 0 ? -r : r;
+}
+
+// The Real6 value that every value within err of hi + lo stores as (below).
+[[gnu::always_inline]] inline double Stored(double hi, double lo, double err);
+
+}  // namespace sse_arith
+
+// An unstored intermediate: hi + lo within err of the extended value.
+// kMaybeExact: whether err may be 0 (SseExpr) or not (SseInexact).
+template <bool kMaybeExact>
+struct SseValue {
+  double hi = 0, lo = 0, err = 0;
+  SseValue() = default;
+  constexpr SseValue(double h, double l, double e) : hi(h), lo(l), err(e) {}
+  template <bool K>
+    requires(K != kMaybeExact)
+  constexpr SseValue(const SseValue<K> &v) : hi(v.hi), lo(v.lo), err(v.err) {}
+  constexpr SseValue(int x) : hi(x) {}
+  SseValue(double) = delete;  // constants are long double literals
+};
+using SseExpr = SseValue<true>;
+using SseInexact = SseValue<false>;
+
+// A constant of the extended width, held exactly in two doubles: the
+// constants of the formulas' tables (RealConstant, number.h).
+struct SseConstant {
+  double hi, lo;
+  constexpr SseConstant(long double c)
+      : hi(static_cast<double>(c)), lo(static_cast<double>(c - static_cast<long double>(static_cast<double>(c)))) {}
+};
+
+// A stored value: a Real6 value, held exactly as a double.
+class SseReal {
+ public:
+  SseReal() = default;
+  template <bool K>
+  [[gnu::always_inline]] SseReal(const SseValue<K> &e) : v_(sse_arith::Stored(e.hi, e.lo, e.err)) {}
+  constexpr SseReal(long double c) : v_(sse_arith::NearestReal6(c)) {}
+  SseReal(SseConstant c) : v_(sse_arith::Stored(c.hi, c.lo, 0)) {}
+  constexpr SseReal(int i) : v_(i) {}  // 32 bits: exact in Real6
+  SseReal(long i) : v_(DoubleFromReal6(Real6FromLongDouble(static_cast<long double>(i)))) {}
+  SseReal(double) = delete;
+
+  static SseReal FromReal6(Real6 r) {
+    SseReal x;
+    x.v_ = DoubleFromReal6(r);
+    return x;
+  }
+  Real6 ToReal6() const { return Real6FromDouble(v_); }
+  operator SseExpr() const { return {v_, 0, 0}; }
+  constexpr double value() const { return v_; }
+  SseReal operator-() const {
+    SseReal x;
+    x.v_ = -v_;
+    return x;
+  }
+
+  template <class E>
+  SseReal &operator+=(const E &e);
+  template <class E>
+  SseReal &operator-=(const E &e);
+  template <class E>
+  SseReal &operator*=(const E &e);
+  template <class E>
+  SseReal &operator/=(const E &e);
+
+ private:
+  double v_ = 0;
+};
+
+// A small multiple of a stored value, or a sum of such multiples: the
+// integer combinations of the lunar elements.  v is its double; rest
+// gathers the roundings of the sums, 0 when (as nearly always) they were
+// exact.  Only its product with a stored value uses it (below).
+struct SseMultiple {
+  double v, rest;
+};
+
+[[gnu::always_inline]] inline SseMultiple operator*(std::int8_t k, SseReal x) {
+  return {k * x.value(), 0};  // 8 + 40 bits: exact
+}
+
+[[gnu::always_inline]] inline SseMultiple operator+(SseMultiple a, SseMultiple b) {
+  const fp_trig::Pair s = fp_trig::TwoSum(a.v, b.v);
+  return {s.hi, (a.rest + b.rest) + s.lo};
+}
+
+namespace sse_arith {
+
+// The unit's 64-bit rounding of the exact product p + q of two doubles (p
+// their double product), as a pair with its bound: q to the unit's grid of
+// 2^-63 of p's binade.  The sum's last bit has that weight and the shift is
+// an even multiple of it, so ties go to even as the unit's do.  Just below
+// a power of two the grid is finer: that case is left to the bound.
+[[gnu::always_inline]] inline SseExpr UnitProduct(double p, double q) {
+  const double binade = Binade(p);
+  const double shift = binade * 0x1.8p-11;
+  const double q64 = (q + shift) - shift;
+  return {p, q64, Abs(p) == binade ? kExtended * binade : 0.0};
+}
+
+}  // namespace sse_arith
+
+// The product as the unit forms it: exact, so that its sine starts from the
+// unit's own argument.  An inexact sum of multiples is not decided.
+[[gnu::always_inline]] inline SseExpr operator*(SseMultiple a, SseReal b) {
+  if (a.rest != 0) Undecided();
+  const double p = a.v * b.value();
+  return sse_arith::UnitProduct(p, sse_arith::Fma(a.v, b.value(), -p));
+}
+
+namespace sse_arith {
+
+template <class T>
+struct IsSse : std::false_type {};
+template <bool K>
+struct IsSse<SseValue<K>> : std::true_type {};
+template <>
+struct IsSse<SseReal> : std::true_type {};
+template <>
+struct IsSse<SseConstant> : std::true_type {};
+
+[[gnu::always_inline]] constexpr Parts<Zero, Zero, true> PartsOf(SseReal x) { return {x.value(), {}, {}}; }
+template <bool K>
+[[gnu::always_inline]] constexpr Parts<double, double, K> PartsOf(const SseValue<K> &x) {
+  return {x.hi, x.lo, x.err};
+}
+[[gnu::always_inline]] constexpr Parts<double, Zero, true> PartsOf(SseConstant c) { return {c.hi, c.lo, {}}; }
+template <std::integral I>
+  requires(sizeof(I) <= 4)
+[[gnu::always_inline]] constexpr Parts<Zero, Zero, true> PartsOf(I i) {
+  return {static_cast<double>(i), {}, {}};
+}
+[[gnu::always_inline]] inline Parts<double, Zero, true> PartsOf(long i) {
+  const double hi = static_cast<double>(i);
+  return {hi, static_cast<double>(i - static_cast<long>(hi)), {}};
+}
+[[gnu::always_inline]] constexpr Parts<double, Zero, true> PartsOf(long double c) { return PartsOf(SseConstant(c)); }
+
+template <class T>
+concept Operand = requires(T t) { PartsOf(t); };
+template <class X, class Y>
+concept Arithmetic = Operand<X> && Operand<Y> && (IsSse<X>::value || IsSse<Y>::value);
+
+// The bound of a result hi + lo that lies within `carried` of the exact
+// operation on the extended operands: the unit rounds that to its 64 bits,
+// which moves it by at most 2^-64 of it, and by no more than its distance
+// to hi, a value of the unit's grid.  An exact double result of exact
+// operands is the unit's own.  A result that cannot be exact takes the
+// first bound alone.
+template <bool kMaybeExact>
+[[gnu::always_inline]] inline double Rounded(double hi, double lo, double carried) {
+  if constexpr (kMaybeExact) {
+    return carried + Min(kExtended * Abs(hi), Abs(lo) + carried);
+  } else {
+    return MulAdd(kExtended, Abs(hi), carried);
+  }
+}
+template <bool kMaybeExact>
+[[gnu::always_inline]] inline double Rounded(double hi, double lo, Zero) {
+  return Min(kExtended * Abs(hi), Abs(lo));
+}
+
+// x + y: the operands' bounds, the roundings of the low parts, the unit's
+// rounding.
+template <class XL, class XE, bool XK, class YL, class YE, bool YK>
+[[gnu::always_inline]] inline SseValue<XK && YK> Add(Parts<XL, XE, XK> x, Parts<YL, YE, YK> y) {
+  const double s = x.hi + y.hi;
+  const double bb = s - x.hi;
+  const double t = (x.hi - (s - bb)) + (y.hi - bb);
+  const double lo = Value(x.lo + (y.lo + t));
+  const auto carried = x.err + MulAdd(2 * kDouble, Abs(x.lo) + Abs(y.lo), y.err);
+  return {s, lo, Rounded<XK && YK>(s, lo, carried)};
+}
+
+// x y: |x| err_y + (|y| + err_y) err_x, the roundings of the low parts
+// (x_lo y_lo is left out), the unit's rounding.  A product of two exact
+// doubles is the unit's own, rounded as it rounds: the arguments of the
+// sines (degrees times kRad) are such products, and of large ones the
+// unit's rounding would be most of the sine's bound.
+template <class XL, class XE, bool XK, class YL, class YE, bool YK>
+[[gnu::always_inline]] inline SseValue<XK && YK> Multiply(Parts<XL, XE, XK> x, Parts<YL, YE, YK> y) {
+  const double p = x.hi * y.hi;
+  const double q = Fma(x.hi, y.hi, -p);
+  if constexpr (XK && YK && (kExactDouble<XL, XE> || kExactDouble<YL, YE>)) {
+    if (Value(x.lo) == 0 && Value(x.err) == 0 && Value(y.lo) == 0 && Value(y.err) == 0) {
+      return sse_arith::UnitProduct(p, q);
+    }
+  }
+  const double lo = MulAdd(x.hi, y.lo, MulAdd(x.lo, y.hi, q));
+  const auto xLo = Abs(x.lo), yLo = Abs(y.lo);
+  const auto dropped = MulAdd(Abs(x.hi) * kDouble, yLo, xLo * (yLo + 2 * kDouble * Abs(y.hi)));
+  const auto errors = MulAdd(Value(Abs(x.hi) + xLo), y.err, (Value(Abs(y.hi) + yLo) + y.err) * x.err);
+  return {p, lo, Rounded<XK && YK>(p, lo, errors + dropped)};
+}
+
+// x / y: the quotient q and its remainder; the divisor's bound and low part
+// must be well below it (else a zero divisor is possible, or the bound is
+// not worth having).
+template <class XL, class XE, bool XK, class YL, class YE, bool YK>
+[[gnu::always_inline]] inline SseValue<XK && YK> Divide(Parts<XL, XE, XK> x, Parts<YL, YE, YK> y) {
+  const double inverse = 1 / y.hi;
+  const double q = x.hi * inverse;
+  const double r = Fma(-q, y.hi, x.hi);
+  const double lo = (r + Value(x.lo - q * y.lo)) * inverse;
+  const double size = Abs(inverse);
+  if (!(size < 0x1p1000)) Undecided();  // a zero divisor
+  // Roundings of lo, and the divisor's low part that it leaves out.
+  double carried = MulAdd(Abs(lo), 0x1p-50, Value(Abs(x.lo) + Abs(q) * Abs(y.lo)) * size * 0x1p-52);
+  carried = MulAdd(Value(x.err), size, carried);
+  if constexpr (!kExactDouble<YL, YE>) {
+    const double wobble = Value(y.err + Abs(y.lo)) * size;
+    if (!(wobble <= 0x1p-20)) Undecided();
+    carried = MulAdd(Abs(lo), Value(Abs(y.lo)) * size, carried);
+    carried = MulAdd(Abs(q) * size, Value(y.err), carried) * (1 + 0x1p-18);
+  }
+  return {q, lo, Rounded<XK && YK>(q, lo, carried)};
+}
+
+// The sign of x - y (-1, 0, 1) when it is the same for the extended values.
+template <class XL, class XE, bool XK, class YL, class YE, bool YK>
+[[gnu::always_inline]] inline int Compare(Parts<XL, XE, XK> x, Parts<YL, YE, YK> y) {
+  if constexpr (kExactDouble<XL, XE> && kExactDouble<YL, YE>) {
+    return (x.hi > y.hi) - (x.hi < y.hi);
+  } else {
+    const double head = x.hi - y.hi;
+    const auto tail = x.lo - y.lo;
+    const double d = Value(head + tail);
+    const double bound = MulAdd(kMargin, Value(x.err + y.err), 2 * kDouble * Value(Abs(head) + Abs(tail)));
+    if (Abs(d) > bound) return d > 0 ? 1 : -1;
+    if (bound == 0 && d == 0) return 0;
+    Undecided();
+  }
+}
+
+// The sign of x (its value hi + lo, which rounding does not change).
+template <class L, class E, bool K>
+[[gnu::always_inline]] inline bool Negative(Parts<L, E, K> x) {
+  return Value(x.hi + x.lo) < 0;
+}
+
+// The extended value's integer part (toward zero) or nearest integer (half
+// to even, as the unit rounds), when the whole interval has the same one
+// within 32 bits.  An exact value has its own, ties included.
+template <class L, class E, bool K>
+[[gnu::always_inline]] inline std::int32_t WholePart(Parts<L, E, K> x, bool nearest) {
+  constexpr double kShift = 0x1.8p52;
+  const double v = Value(x.hi + x.lo);
+  if (!(Abs(v) < 0x1p32)) Undecided();
+  const double n = nearest ? (v + kShift) - kShift : static_cast<double>(static_cast<std::int64_t>(v));
+  if (!(n >= -2147483648.0 && n <= 2147483647.0)) Undecided();
+  if constexpr (kExactDouble<L, E>) {
+    return static_cast<std::int32_t>(n);
+  } else {
+    if (x.err == 0 && Value(x.lo) == 0) return static_cast<std::int32_t>(n);
+    // The fraction beyond n: hi - n is exact; adding lo rounds once.
+    const double fraction = Value((x.hi - n) + x.lo);
+    double reach = kMargin * Value(x.err);
+    if (Value(x.lo) != 0) reach += 0x1p-52 * (Abs(fraction) + 1);
+    const double low = fraction - reach, high = fraction + reach;
+    bool same;
+    if (nearest) {
+      same = low > -0.5 && high < 0.5;
+    } else if (n > 0) {
+      same = low >= 0 && high < 1;
+    } else if (n < 0) {
+      same = low > -1 && high <= 0;
+    } else {
+      same = low > -1 && high < 1;
+    }
+    if (!same) Undecided();
+    return static_cast<std::int32_t>(n);
+  }
+}
+
+// An argument as a pair whose low part lies within 2^-48 of its head (as
+// the results of the operations above do unless a sum cancelled): taken as
+// it is, or normalized.
+template <class L, class E, bool K>
+[[gnu::always_inline]] inline fp_trig::Pair Argument(Parts<L, E, K> x) {
+  if constexpr (std::same_as<L, Zero>) {
+    return {x.hi, 0};
+  } else {
+    if (Abs(x.lo) <= 0x1p-48 * Abs(x.hi)) [[likely]] return {x.hi, x.lo};
+    return fp_trig::TwoSum(x.hi, x.lo);
+  }
+}
+
+// sin(x + quarters pi/2) of x = hi + lo, 2^-40 < |hi| < 2^22, to 2^-64 of
+// it and 2^-76: the reduction of fp_trig.h (exact for a low part within
+// half a last bit of the head, and within 2^-79 for one within 2^-48) and
+// its table, sin x = a cos r + b sin r with
+//   a cos r + b sin r = a1 + b1 rh + (a2 + b1 rl) + (b2 - a1 rl) rh
+//                       + a1 (cos r - 1) + b1 rh (sin r / r - 1),
+// the head a1 + b1 rh exact and the rest (below 2^-14 of the result) in
+// doubles.  The unit counts the quarter of a remainder on the boundary
+// between two quarters from its sign; taking the row of either changes the
+// value by 2^-66 of it, which the bound holds.
+[[gnu::always_inline]] inline fp_trig::Pair SineOfPair(double xh, double xl, int quarters) {
+  using namespace fp_trig;
+  std::int32_t j;
+  const double steps = NearestWhole(xh * kStepsPerRadian, j);
+  const Pair r = FastTwoSum(Fma(-steps, kStep2, Fma(-steps, kStep1, xh)), Fma(-steps, kStep3, xl));
+  const double rh = r.hi, rl = r.lo, z = rh * rh;
+  const unsigned index = (static_cast<unsigned>(j) + kStepsPerTurn / 4 * static_cast<unsigned>(quarters)) &
+                         (kStepsPerTurn - 1);
+  const SineRow &e = kSineRows[index];
+  const double b1 = e.b1h + e.b1l;
+  const double p = b1 * rh;
+  const double pLo = Fma(b1, rh, -p);
+  const Pair head = FastTwoSum(e.a1, p);
+  constexpr double kSin3Double = static_cast<double>(kSin3);
+  const double cosine = z * Fma(z, Fma(z, kCos6, kCos4), kCos2);     // cos r - 1
+  const double sine = z * Fma(z, Fma(z, kSin7, kSin5), kSin3Double);  // sin r / r - 1
+  const double small = Fma(Fma(-e.a1, rl, e.b2), rh, Fma(b1, rl, e.a2));
+  const double rest = Fma(p, sine, Fma(e.a1, cosine, small));
+  return FastTwoSum(head.hi, (head.lo + pLo) + rest);
+}
+
+// atan(hi + lo), 2^-30 < |hi| < 2^30: fp_trig::ArcTanOfPair with the cube
+// in doubles (below 2^-15 of the result) and products by fused
+// multiply-adds, the result kept as a pair.
+[[gnu::always_inline]] inline fp_trig::Pair ArcTanOfPair(double xh, double xl) {
+  using namespace fp_trig;
+  const bool negative = xh < 0;
+  double vh = negative ? -xh : xh, vl = negative ? -xl : xl;
+  const bool inverted = vh > 1 || (vh == 1 && vl > 0);
+  if (inverted) {
+    const double q = 1 / vh;
+    const double qv = q * vh;
+    const double qvLo = Fma(q, vh, -qv);
+    const double e = ((1 - qv) - qvLo) - q * vl;
+    const Pair v = FastTwoSum(q, q * e);
+    vh = v.hi;
+    vl = v.lo;
+  }
+  std::int32_t i;
+  const double b = NearestWhole(vh * 64, i) * 0x1p-6;
+  const double numerator = vh - b;  // exact
+  const double vb = vh * b;
+  const Pair denominator = FastTwoSum(1.0, vb);
+  const double denominatorLo = (denominator.lo + Fma(vh, b, -vb)) + vl * b;
+  const double inverse = 1 / denominator.hi;
+  const double q = numerator * inverse;
+  const double qd = q * denominator.hi;
+  const double qdLo = Fma(q, denominator.hi, -qd);
+  const double ql = ((((numerator - qd) - qdLo) + vl) - q * denominatorLo) * inverse;
+  const double w = q * q;
+  const double higher = q * w * w * (kArcTan5 + w * (kArcTan7 + w * (kArcTan9 + w * kArcTan11)));
+  const ArcTanRow &row = kArcTanRows[i];
+  const Pair s = FastTwoSum(row.head, q);
+  const double m = ((row.tail + higher) + (ql - ql * w)) + s.lo;
+  constexpr double kArcTan3Double = static_cast<double>(kArcTan3);
+  const double cube = q * w * kArcTan3Double;
+  Pair result;
+  if (inverted) {
+    const Pair t = FastTwoSum(kHalfPiHead, -s.hi);
+    result = FastTwoSum(t.hi, (t.lo - cube) + (kHalfPiTail - m));
+  } else {
+    result = FastTwoSum(s.hi, cube + m);
+  }
+  return negative ? Pair{-result.hi, -result.lo} : result;
+}
+
+// The extended routines round within 2^-64 of their results, these come
+// within 2^-64 as well: 2^-62 of the result covers both with room.
+constexpr double kRoutine = 0x1p-62;
+
+// The sine is 1-Lipschitz: the argument's bound carries over.
+template <class L, class E, bool K>
+[[gnu::always_inline]] inline SseInexact Sine(Parts<L, E, K> x, int quarters) {
+  if (!fp_trig::WithinMagnitudes(x.hi, 0x1p-40, 0x1p22)) [[unlikely]] {
+    // sin 0 = 0 and cos 0 = 1, exactly, from the instructions as well.
+    if (x.hi == 0 && Value(x.lo) == 0 && Value(x.err) == 0) return {quarters == 0 ? 0.0 : 1.0, 0, 0};
+    Undecided();
+  }
+  const fp_trig::Pair a = Argument(x);
+  const fp_trig::Pair s = SineOfPair(a.hi, a.lo, quarters);
+  return {s.hi, s.lo, MulAdd(kRoutine, Abs(s.hi), Value(x.err) + 0x1p-76)};
+}
+
+// The arctangent's slope is at most 1, and 1 / x^2 beyond 1.
+template <class L, class E, bool K>
+[[gnu::always_inline]] inline SseInexact ArcTangent(Parts<L, E, K> x) {
+  const double size = Abs(x.hi);
+  if (!(size > 0x1p-30 && size < 0x1p30)) [[unlikely]] {
+    if (x.hi == 0 && Value(x.lo) == 0 && Value(x.err) == 0) return {0, 0, 0};
+    Undecided();
+  }
+  const fp_trig::Pair a = Argument(x);
+  const fp_trig::Pair t = ArcTanOfPair(a.hi, a.lo);
+  double carried = Value(x.err);
+  if constexpr (!std::same_as<E, Zero>) {
+    if (size > 1 && x.err <= 0x1p-20 * size) carried = x.err / (size * size) * (1 + 0x1p-18);
+  }
+  return {t.hi, t.lo, MulAdd(kRoutine, Abs(t.hi), carried)};
+}
+
+// sqrt(x): the root s, its exact remainder x - s^2, and half its inverse
+// for the correction; the bound halves over the root.  A value that may be
+// zero or negative is not decided (nor is an exact 0 worth a path).
+template <class L, class E, bool K>
+[[gnu::always_inline]] inline SseInexact SquareRoot(Parts<L, E, K> x) {
+  const double s = __builtin_sqrt(x.hi);
+  const double half = 0.5 / s;
+  const double lo = (Fma(-s, s, x.hi) + Value(x.lo)) * half;
+  const double wobble = Value(x.err + Abs(x.lo));
+  if (!(x.hi > 0 && wobble <= 0x1p-20 * x.hi)) Undecided();
+  const double carried = MulAdd(Value(x.err) * half, 1 + 0x1p-19, 0x1p-51 * Abs(lo));
+  return {s, lo, Rounded<false>(s, lo, carried)};
+}
+
+// The Real6 value that every value within err of hi + lo stores as: the
+// nearest to hi + lo, when no half-way point lies within err of it.
+double StoredSlowly(double hi, double lo, double err);
+[[gnu::always_inline]] inline double Stored(double hi, double lo, double err) {
+  const double size = Abs(hi);
+  if (size >= 0x1p-126 && size < 0x1p126) [[likely]] {
+    const double c = hi * 8193.0;  // 2^13 + 1: hi to 40 bits
+    const double r = c - (c - hi);
+    const double d = (hi - r) + lo;
+    // Half the spacing of Real6 values below r (the smaller one of a power
+    // of two): the nearest half-way point on either side is no closer.
+    const double half = Binade(Abs(r) * (1 - kDouble)) * 0x1p-40;
+    if (MulAdd(kMargin, err, Abs(d)) < half * (1 - 0x1p-50)) return r;
+  }
+  return StoredSlowly(hi, lo, err);
+}
+
+}  // namespace sse_arith
+
+template <class X, class Y>
+  requires sse_arith::Arithmetic<X, Y>
+[[gnu::always_inline]] inline auto operator+(const X &x, const Y &y) {
+  return sse_arith::Add(sse_arith::PartsOf(x), sse_arith::PartsOf(y));
+}
+template <class X, class Y>
+  requires sse_arith::Arithmetic<X, Y>
+[[gnu::always_inline]] inline auto operator-(const X &x, const Y &y) {
+  const auto p = sse_arith::PartsOf(y);
+  return sse_arith::Add(sse_arith::PartsOf(x), decltype(p){-p.hi, -p.lo, p.err});
+}
+template <class X, class Y>
+  requires sse_arith::Arithmetic<X, Y>
+[[gnu::always_inline]] inline auto operator*(const X &x, const Y &y) {
+  return sse_arith::Multiply(sse_arith::PartsOf(x), sse_arith::PartsOf(y));
+}
+template <class X, class Y>
+  requires sse_arith::Arithmetic<X, Y>
+[[gnu::always_inline]] inline auto operator/(const X &x, const Y &y) {
+  return sse_arith::Divide(sse_arith::PartsOf(x), sse_arith::PartsOf(y));
+}
+template <bool K>
+[[gnu::always_inline]] inline SseValue<K> operator-(const SseValue<K> &x) {
+  return {-x.hi, -x.lo, x.err};
+}
+
+template <class X, class Y>
+  requires sse_arith::Arithmetic<X, Y>
+[[gnu::always_inline]] inline bool operator<(const X &x, const Y &y) {
+  return sse_arith::Compare(sse_arith::PartsOf(x), sse_arith::PartsOf(y)) < 0;
+}
+template <class X, class Y>
+  requires sse_arith::Arithmetic<X, Y>
+[[gnu::always_inline]] inline bool operator<=(const X &x, const Y &y) {
+  return sse_arith::Compare(sse_arith::PartsOf(x), sse_arith::PartsOf(y)) <= 0;
+}
+template <class X, class Y>
+  requires sse_arith::Arithmetic<X, Y>
+[[gnu::always_inline]] inline bool operator>(const X &x, const Y &y) {
+  return sse_arith::Compare(sse_arith::PartsOf(x), sse_arith::PartsOf(y)) > 0;
+}
+template <class X, class Y>
+  requires sse_arith::Arithmetic<X, Y>
+[[gnu::always_inline]] inline bool operator>=(const X &x, const Y &y) {
+  return sse_arith::Compare(sse_arith::PartsOf(x), sse_arith::PartsOf(y)) >= 0;
+}
+template <class X, class Y>
+  requires sse_arith::Arithmetic<X, Y>
+[[gnu::always_inline]] inline bool operator==(const X &x, const Y &y) {
+  return sse_arith::Compare(sse_arith::PartsOf(x), sse_arith::PartsOf(y)) == 0;
+}
+template <class X, class Y>
+  requires sse_arith::Arithmetic<X, Y>
+[[gnu::always_inline]] inline bool operator!=(const X &x, const Y &y) {
+  return sse_arith::Compare(sse_arith::PartsOf(x), sse_arith::PartsOf(y)) != 0;
+}
+
+template <class E>
+SseReal &SseReal::operator+=(const E &e) {
+  return *this = *this + e;
+}
+template <class E>
+SseReal &SseReal::operator-=(const E &e) {
+  return *this = *this - e;
+}
+template <class E>
+SseReal &SseReal::operator*=(const E &e) {
+  return *this = *this * e;
+}
+template <class E>
+SseReal &SseReal::operator/=(const E &e) {
+  return *this = *this / e;
+}
+
+// Absolute value, square, root, sine, cosine and arctangent.
+[[gnu::always_inline]] inline SseReal Abs(SseReal x) { return x.value() < 0 ? -x : x; }
+template <bool K>
+[[gnu::always_inline]] inline SseValue<K> Abs(const SseValue<K> &x) {
+  return sse_arith::Negative(sse_arith::PartsOf(x)) ? -x : x;
+}
+template <sse_arith::Operand X>
+[[gnu::always_inline]] inline auto Sqr(const X &x) {
+  const auto p = sse_arith::PartsOf(x);
+  return sse_arith::Multiply(p, p);
+}
+template <sse_arith::Operand X>
+[[gnu::always_inline]] inline SseInexact Sqrt(const X &x) {
+  return sse_arith::SquareRoot(sse_arith::PartsOf(x));
+}
+template <sse_arith::Operand X>
+[[gnu::always_inline]] inline SseInexact Sin(const X &x) {
+  return sse_arith::Sine(sse_arith::PartsOf(x), 0);
+}
+template <sse_arith::Operand X>
+[[gnu::always_inline]] inline SseInexact Cos(const X &x) {
+  return sse_arith::Sine(sse_arith::PartsOf(x), 1);
+}
+template <sse_arith::Operand X>
+[[gnu::always_inline]] inline SseInexact ArcTan(const X &x) {
+  return sse_arith::ArcTangent(sse_arith::PartsOf(x));
+}
+// Not taken by any formula: left to FpReal.
+template <sse_arith::Operand X>
+SseInexact Ln(const X &) {
+  Undecided();
+}
+template <sse_arith::Operand X>
+SseInexact Exp(const X &) {
+  Undecided();
+}
+
+template <sse_arith::Operand X>
+[[gnu::always_inline]] inline std::int32_t Trunc(const X &x) {
+  return sse_arith::WholePart(sse_arith::PartsOf(x), false);
+}
+template <sse_arith::Operand X>
+[[gnu::always_inline]] inline std::int32_t Round(const X &x) {
+  return sse_arith::WholePart(sse_arith::PartsOf(x), true);
+}
+
+}  // namespace orbit
