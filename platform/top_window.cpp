@@ -50,10 +50,16 @@ std::string TopWindow::Title() const { return windowTitle().toStdString(); }
 
 void TopWindow::SetClientSize(int width, int height) {
   setFixedSize(width, height);
-  QImage grown = MakeBitmap(width, height, background_);
-  if (!client_.isNull()) QPainter(&grown).drawImage(0, 0, client_);
-  client_ = grown;
+  MakeClientImage(width, height);
   Invalidate();
+}
+
+void TopWindow::MakeClientImage(int width, int height) {
+  QImage grown = MakeBitmap(width, height, background_, devicePixelRatioF());
+  if (!client_.isNull() && client_.devicePixelRatio() == grown.devicePixelRatio()) {
+    QPainter(&grown).drawImage(0, 0, client_);
+  }
+  client_ = grown;
 }
 
 void TopWindow::MoveTo(int left, int top) { move(left, top); }
@@ -114,6 +120,12 @@ void TopWindow::PaintPending() {
 }
 
 void TopWindow::paintEvent(QPaintEvent *) {
+  // On another screen the ratio may differ: the client image is made anew
+  // at the new resolution and painted whole.
+  if (client_.devicePixelRatio() != devicePixelRatioF()) {
+    MakeClientImage(width(), height());
+    paintPending_ = erasePending_ = true;
+  }
   PaintPending();
   QPainter(this).drawImage(0, 0, client_);
 }

@@ -4,7 +4,8 @@
 // The client area is kept in an image, as the screen kept it: Paint draws
 // into it through a Canvas when the window has been invalidated, and
 // DrawNow lets a handler draw into it at any time (only the changed pixels
-// then reach the screen, without a Paint).  Window timers, mouse and key
+// then reach the screen, without a Paint).  The image has the screen's
+// device pixel ratio, so a HiDPI screen gets it drawn at its resolution.  Window timers, mouse and key
 // input and the size notifications arrive as virtual calls that the
 // program's windows override; tests call them directly.
 #pragma once
@@ -76,7 +77,7 @@ class TopWindow : public QWidget {
   void Invalidate(bool erase = true);
   // Draws into the client image now; the screen follows without a Paint.
   void DrawNow(const std::function<void(Canvas &)> &draw);
-  // The client image as it stands (tests compare its pixels).
+  // The client image as it stands, in device pixels (tests compare them).
   const QImage &ClientImage() const { return client_; }
   // Runs a pending Paint at once, without waiting for the event loop.
   void PaintPending();
@@ -115,6 +116,9 @@ class TopWindow : public QWidget {
 
  private:
   void NotifySize();
+  // The client image at the screen's device pixel ratio, keeping what it
+  // held when the ratio is the same.
+  void MakeClientImage(int width, int height);
 
   struct Timer {
     int qtId = 0;
