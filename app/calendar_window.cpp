@@ -195,7 +195,6 @@ void TCalendarWindow::CreateChildren() {
       bar->setSliderPosition(bar == yearBar_ ? Shell().DisplayedYear : Shell().DisplayedMonth);
     });
   }
-  clockBitmap_ = ProgramBitmap("CLOCK2");
 }
 
 bool TCalendarWindow::SetUp() { return SetUp(ProgramDir()); }
@@ -563,7 +562,7 @@ void TCalendarWindow::DrawPhaseMarks(Canvas &canvas, const MonthGrid &grid) {
 
 void TCalendarWindow::DrawDstIndicator(Canvas &canvas) {
   if (DstInEffectNow() || Shell().settings.DstMode == kManualDst) {
-    canvas.DrawImage(kDstClockPos.x, kDstClockPos.y, clockBitmap_);
+    canvas.DrawImage(kDstClockPos.x, kDstClockPos.y, ProgramBitmap("CLOCK2", canvas.Scale()));
   } else {
     canvas.SelectPen({platform::kWhite});
     canvas.SelectBrush({platform::kWhite});

@@ -279,7 +279,6 @@ class TCalendarWindow : public platform::TopWindow {
   TToolbar *toolbar_ = nullptr;
   QScrollBar *yearBar_ = nullptr;
   QScrollBar *monthBar_ = nullptr;
-  QImage clockBitmap_;
   bool settingBars_ = false;  // the bars move under the program's hand
 
   bool firstPaint_ = true;

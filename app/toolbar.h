@@ -68,8 +68,10 @@ class TToolbar : public QWidget {
   // Times a button area was invalidated (tests check "no repaint").
   int Invalidations() const { return invalidations_; }
 
-  // The toolbar as it looks, border included.
+  // The toolbar as it looks, border included, at the screen's device pixel
+  // ratio or at `scale`.
   QImage Picture();
+  QImage Picture(double scale);
 
  protected:
   void paintEvent(QPaintEvent *event) override;
@@ -80,7 +82,8 @@ class TToolbar : public QWidget {
  private:
   struct Tool {
     int command = 0;
-    QImage bitmap;
+    int picture = 0;  // its number, for the drawing of each device pixel ratio
+    QImage bitmap;    // at ratio 1, for the button's size
     platform::Rect rect;  // buttons only; a gap has width or height only
     bool separator = false;
     bool enabled = true;

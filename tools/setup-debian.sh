@@ -10,7 +10,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev googletest libbenchmark-dev
-  fonts-liberation fonts-wine fonts-dejavu-core
+  fonts-liberation fonts-wine fonts-dejavu-core python3
   libcanberra-dev libxcb1-dev tzdata xvfb xauth
   poppler-utils
 )
