@@ -164,6 +164,7 @@ void TCalendarWindow::CreateChildren() {
   toolbar_ = new TToolbar(this, "ToolBarData_1", ToolbarOrientation::Horizontal,
                           [this](int command) { CommandEntry(command); });
   toolbar_->OnRightClickOutsideButtons([this](QPoint at) { OpenSystemMenu(at); });
+  toolbar_->SetToolTips(ToolbarToolTip);
   platform::Rect client{0, 0, width(), height()};
   toolbar_->Layout(client);
 

@@ -56,7 +56,6 @@ inline constexpr int kCommandAstroData = 300;
 inline constexpr int kCommandWorldMap = 301;
 inline constexpr int kCommandSystemInfo = 302;
 inline constexpr int kCommandPreferences = 303;
-inline constexpr int kCommandHelpMode = 307;
 // The recent-places pop-up (slot 1..8) and the month pop-up (month 1..12).
 inline constexpr int kCommandFirstRecentPlace = 2000;
 inline constexpr int kCommandFirstMonth = 3001;

@@ -1,8 +1,10 @@
 #include "app/toolbar.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 
 #include "resources/program_pictures.h"
@@ -207,6 +209,33 @@ QImage TToolbar::Picture(double scale) {
 }
 
 void TToolbar::paintEvent(QPaintEvent *) { QPainter(this).drawImage(0, 0, Picture()); }
+
+void TToolbar::SetToolTips(const std::function<std::string(int command)> &textOf) {
+  for (Tool &tool : tools_) {
+    if (!tool.separator) tool.toolTip = textOf(tool.command);
+  }
+}
+
+std::string TToolbar::ToolTip(int command) const {
+  const Tool *tool = Find(command);
+  return tool ? tool->toolTip : std::string();
+}
+
+bool TToolbar::event(QEvent *event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto *help = static_cast<QHelpEvent *>(event);
+  const QPoint p = help->pos() - QPoint(kBorder, kBorder);
+  const Tool *tool = ToolAt(p.x(), p.y());
+  if (!tool || tool->toolTip.empty()) {
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+  }
+  const platform::Rect &r = tool->rect;
+  QToolTip::showText(help->globalPos(), QString::fromStdString(tool->toolTip), this,
+                     QRect(r.left + kBorder, r.top + kBorder, r.Width(), r.Height()));
+  return true;
+}
 
 void TToolbar::Draw(platform::Canvas &canvas) {
   canvas.SelectPen({platform::kWhite});

@@ -73,7 +73,13 @@ class TToolbar : public QWidget {
   QImage Picture();
   QImage Picture(double scale);
 
+  // Gives every button the tooltip `textOf` its command ("" for none);
+  // the desktop shows it while the pointer rests on the button.
+  void SetToolTips(const std::function<std::string(int command)> &textOf);
+  std::string ToolTip(int command) const;
+
  protected:
+  bool event(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
@@ -84,6 +90,7 @@ class TToolbar : public QWidget {
     int command = 0;
     int picture = 0;  // its number, for the drawing of each device pixel ratio
     QImage bitmap;    // at ratio 1, for the button's size
+    std::string toolTip;
     platform::Rect rect;  // buttons only; a gap has width or height only
     bool separator = false;
     bool enabled = true;

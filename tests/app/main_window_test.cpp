@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -440,6 +442,30 @@ TEST_F(MainWindowTest, MoonPhaseButtonGreyedWhileItsWindowIsOpen) {
   Grab("julian-events-greyed");
   EXPECT_EQ(Window().Toolbar().ButtonEnabled(kCommandMoonPhases), true);
   EXPECT_EQ(Window().Toolbar().ButtonEnabled(kCommandEvents), false);
+}
+
+// Resting the pointer on a button shows its command and key; between the
+// buttons nothing shows.
+TEST_F(MainWindowTest, ToolbarButtonsShowTheirTooltips) {
+  TToolbar &bar = Window().Toolbar();
+  bar.show();
+  auto hover = [&bar](QPoint at) {
+    QHelpEvent event(QEvent::ToolTip, at, bar.mapToGlobal(at));
+    QApplication::sendEvent(&bar, &event);
+  };
+  const platform::Rect moon = *bar.ButtonRect(kCommandMoonPhases);
+  hover(QPoint(1 + moon.left + 12, 1 + moon.top + 12));
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text().toStdString(), "Moon phases (F2)");
+  const platform::Rect help = *bar.ButtonRect(kCommandHelpMode);
+  hover(QPoint(1 + help.left + 3, 1 + help.top + 20));
+  EXPECT_EQ(QToolTip::text().toStdString(), "Help mode (Shift+F1)");
+  hover(QPoint(1 + 28, 1 + 12));  // the gap after the first button
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+  for (int command : {kCommandHelpIndex, kCommandEvents, kCommandOnThisDay, kCommandAstroData, kCommandReports,
+                      kCommandWorldMap, kCommandPreferences, kCommandPosition, kCommandSystemInfo}) {
+    EXPECT_EQ(bar.ToolTip(command), ToolbarToolTip(command)) << command;
+  }
 }
 
 TEST_F(MainWindowTest, ToolbarResourceFormat) {
