@@ -183,6 +183,7 @@ void TCalendarWindow::CreateChildren() {
   monthBar_->setPageStep(1);
   for (QScrollBar *bar : {yearBar_, monthBar_}) {
     bar->setFocusPolicy(Qt::NoFocus);
+    bar->installEventFilter(this);
     // Every move goes through the steps below; the bar's own "scroll here"
     // menu would bypass them.
     bar->setContextMenuPolicy(Qt::NoContextMenu);
@@ -1020,7 +1021,7 @@ void TCalendarWindow::UseRecentPlace(int slot) {
 
 void TCalendarWindow::KeyDown(const platform::KeyInput &input) {
   ShellState &shell = Shell();
-  if (CommandKey(input)) return;
+  if (CommandKey(input) || NavigationKey(input)) return;
   if (input.key == Qt::Key_F1 && input.shift && !input.control && !input.alt) {
     CommandEntry(kCommandHelpMode);
   } else if (input.key == Qt::Key_Escape) {

@@ -148,6 +148,10 @@ class TCalendarWindow : public platform::TopWindow {
   // (Menu, Shift+F10, Alt+Space).  False for any other key.  The side
   // windows hand their keys on here.
   bool CommandKey(const platform::KeyInput &input);
+  // The keys that move the calendar (calendar_keys_and_wheel.cpp): Left
+  // and Right a month, Up and Down a year, Home back to today's month.
+  // False for any other key.  The side windows hand their keys on here too.
+  bool NavigationKey(const platform::KeyInput &input);
 
   // The parts of the window, for the system menu, the timer and tests.
   TToolbar &Toolbar() { return *toolbar_; }
@@ -197,6 +201,9 @@ class TCalendarWindow : public platform::TopWindow {
   void MouseMove(const platform::MouseInput &input) override;
   void MouseDoubleClick(const platform::MouseInput &input) override;
   void KeyDown(const platform::KeyInput &input) override;
+  // A month per notch over the grid and the month bar, a year over the
+  // year bar, by the scroll bars' steps.
+  void MouseWheel(const platform::WheelInput &input) override;
   void SizeChanged(platform::SizeKind kind) override;
   bool CanClose() override;
   void Destroyed() override;
@@ -256,6 +263,9 @@ class TCalendarWindow : public platform::TopWindow {
   void ShowMonthMenu(QPoint at);
   void ShowRecentPlacesMenu(QPoint at);
   void JumpToToday();
+  // The scroll bars hand the wheel to the window, which steps them by its
+  // rules.
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
   // Library calls with the current settings and place.
   Orbit Astro() const { return Orbit(*library_); }

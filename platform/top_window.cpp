@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace kal::platform {
@@ -174,6 +175,22 @@ void TopWindow::keyPressEvent(QKeyEvent *event) {
   KeyDown(input);
 }
 
+void TopWindow::wheelEvent(QWheelEvent *event) {
+  constexpr int kNotch = 120;  // eighths of a degree
+  const QPoint angle = event->angleDelta();
+  // A sideways wheel counts as the upright one, left as up.
+  const int delta = angle.y() != 0 ? angle.y() : angle.x();
+  event->accept();
+  if (delta == 0) return;
+  if ((delta > 0) != (wheelRest_ > 0)) wheelRest_ = 0;
+  wheelRest_ += delta;
+  const int notches = wheelRest_ / kNotch;
+  wheelRest_ -= notches * kNotch;
+  if (notches == 0) return;
+  const QPoint p = event->position().toPoint();
+  MouseWheel({p.x(), p.y(), notches});
+}
+
 void TopWindow::closeEvent(QCloseEvent *event) {
   if (destroyed_) return;
   if (!CanClose()) {
@@ -210,6 +227,7 @@ void TopWindow::MouseUp(const MouseInput &) {}
 void TopWindow::MouseDoubleClick(const MouseInput &) {}
 void TopWindow::MouseMove(const MouseInput &) {}
 void TopWindow::KeyDown(const KeyInput &) {}
+void TopWindow::MouseWheel(const WheelInput &) {}
 void TopWindow::SizeChanged(SizeKind) {}
 bool TopWindow::CanClose() { return true; }
 void TopWindow::Destroyed() {}

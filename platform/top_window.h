@@ -34,6 +34,14 @@ struct KeyInput {
   std::string text;  // UTF-8 of the typed character, if any
 };
 
+// A turn of the mouse wheel, in whole notches: above zero away from the
+// user (up), below zero towards the user.  A wheel that turns finer than a
+// notch (a touchpad) adds up to whole notches first.
+struct WheelInput {
+  int x = 0, y = 0;  // client coordinates
+  int notches = 0;
+};
+
 enum class SizeKind { Restored, Minimised };
 
 // The frame of the old platform's windows: a one-pixel border on each side
@@ -96,6 +104,8 @@ class TopWindow : public QWidget {
   virtual void MouseDoubleClick(const MouseInput &input);
   virtual void MouseMove(const MouseInput &input);
   virtual void KeyDown(const KeyInput &input);
+  // Also for the wheel over a child window that leaves the wheel alone.
+  virtual void MouseWheel(const WheelInput &input);
   virtual void SizeChanged(SizeKind kind);
   // Asked before the window closes; false keeps it open.
   virtual bool CanClose();
@@ -110,6 +120,7 @@ class TopWindow : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
+  void wheelEvent(QWheelEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void showEvent(QShowEvent *event) override;
   void changeEvent(QEvent *event) override;
@@ -132,6 +143,7 @@ class TopWindow : public QWidget {
   bool erasePending_ = true;
   bool destroyed_ = false;
   std::map<int, Timer> timers_;
+  int wheelRest_ = 0;  // eighths of a degree towards the next notch
 };
 
 }  // namespace kal::platform

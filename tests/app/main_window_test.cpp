@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -799,6 +800,144 @@ TEST_F(MainWindowTest, JulianCalendarStopsAtTheReform) {
   EXPECT_EQ(w.MonthBar().value(), 8);
   w.MonthBar().triggerAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(w.MonthBar().value(), 8);
+}
+
+// ---------------------------------------------------------------------------
+// Keys and wheel: the scroll bars' steps from the keyboard and the wheel
+
+TEST_F(MainWindowTest, ArrowKeysStepMonthsAndYearsAsTheScrollBarsDo) {
+  auto key = [this](int code) { Window().KeyDown({code, false, false, false, ""}); };
+  struct Case {
+    const char *what;
+    ShownMonth from;
+    int key;
+    ShownMonth to;
+  } cases[] = {
+      {"next month", {5, 2026}, Qt::Key_Right, {6, 2026}},
+      {"December into January", {12, 2026}, Qt::Key_Right, {1, 2027}},
+      {"January back into December", {1, 2027}, Qt::Key_Left, {12, 2026}},
+      {"a year back", {3, 2000}, Qt::Key_Up, {3, 1999}},
+      {"a year on", {3, 2000}, Qt::Key_Down, {3, 2001}},
+      {"the first month stays", {1, 1753}, Qt::Key_Left, {1, 1753}},
+      {"the first year stays", {7, 1753}, Qt::Key_Up, {7, 1753}},
+      {"the last month stays", {12, 2153}, Qt::Key_Right, {12, 2153}},
+      {"the last year stays", {4, 2153}, Qt::Key_Down, {4, 2153}},
+  };
+  for (const Case &c : cases) {
+    Show(c.from.month, c.from.year);
+    Window().SetScrollRanges();
+    key(c.key);
+    EXPECT_EQ(Window().Shown(), c.to) << c.what;
+    EXPECT_EQ(Window().MonthBar().value(), c.to.month) << c.what;
+    EXPECT_EQ(Window().YearBar().value(), c.to.year) << c.what;
+  }
+  // The grid is drawn at once: 1 January 2027 is a Friday.
+  Show(12, 2026);
+  key(Qt::Key_Right);
+  EXPECT_TRUE(NumberDrawn(Window().ClientImage(), Cell(1, 5), platform::kBlack));
+  EXPECT_EQ(Cell(1, 5).day, 1);
+}
+
+TEST_F(MainWindowTest, HomeComesBackToTodayAndModifiedArrowsDoNothing) {
+  Show(9, 2030);
+  Window().KeyDown({Qt::Key_Home, false, false, false, ""});
+  EXPECT_EQ(Window().Shown(), (ShownMonth{2, 1996}));
+  EXPECT_EQ(Window().YearBar().value(), 1996);
+  for (const platform::KeyInput &input : {platform::KeyInput{Qt::Key_Right, true, false, false, ""},
+                                          platform::KeyInput{Qt::Key_Left, false, true, false, ""},
+                                          platform::KeyInput{Qt::Key_Up, false, false, true, ""}}) {
+    Window().KeyDown(input);
+    EXPECT_EQ(Window().Shown(), (ShownMonth{2, 1996}));
+  }
+  // The keys the program had keep their work: F1 the index, Esc minimises.
+  Window().KeyDown({Qt::Key_F1, false, false, false, ""});
+  EXPECT_EQ(rec_.calls, std::vector<std::string>{"helpIndex"});
+  Window().show();
+  Window().KeyDown({Qt::Key_Escape, false, false, false, ""});
+  EXPECT_TRUE(Window().IsMinimised());
+}
+
+// The Julian calendar ends with August 1752 (England): the keys stop there
+// as the bars do, and today's month lies beyond it.
+TEST_F(MainWindowTest, KeysKeepToTheJulianReform) {
+  Shell().settings.JulianCalendar = true;
+  Show(8, 1752);
+  Window().SetScrollRanges();
+  auto key = [this](int code) { Window().KeyDown({code, false, false, false, ""}); };
+  key(Qt::Key_Right);
+  EXPECT_EQ(Window().Shown(), (ShownMonth{8, 1752}));
+  Show(10, 1751);
+  key(Qt::Key_Down);
+  EXPECT_EQ(Window().Shown(), (ShownMonth{10, 1751}));
+  key(Qt::Key_Right);
+  key(Qt::Key_Right);
+  key(Qt::Key_Right);
+  EXPECT_EQ(Window().Shown(), (ShownMonth{1, 1752}));
+  Show(1, 1);
+  key(Qt::Key_Left);
+  EXPECT_EQ(Window().Shown(), (ShownMonth{1, 1}));
+  key(Qt::Key_Home);
+  EXPECT_EQ(Window().Shown(), (ShownMonth{1, 1}));
+}
+
+TEST_F(MainWindowTest, WheelTargetsOfTheWindow) {
+  for (bool win95 : {true, false}) {
+    EXPECT_EQ(WheelTargetAt(100, 120, win95), WheelTarget::Month);  // a day
+    EXPECT_EQ(WheelTargetAt(40, 55, win95), WheelTarget::Month);    // the month name
+    EXPECT_EQ(WheelTargetAt(277, 60, win95), WheelTarget::Month);   // the month bar
+    EXPECT_EQ(WheelTargetAt(140, 212, win95), WheelTarget::Year);   // the year bar
+    EXPECT_EQ(WheelTargetAt(140, 40, win95), WheelTarget::None);    // the date line
+    EXPECT_EQ(WheelTargetAt(140, 195, win95), WheelTarget::None);   // the sun line
+    EXPECT_EQ(WheelTargetAt(140, 230, win95), WheelTarget::None);   // the bottom bar
+  }
+}
+
+TEST_F(MainWindowTest, WheelStepsAMonthOverTheGridAndAYearOverTheYearBar) {
+  TCalendarWindow &w = Window();
+  Show(12, 2026);
+  w.MouseWheel({100, 120, -1});  // down, towards the user: on
+  EXPECT_EQ(w.Shown(), (ShownMonth{1, 2027}));
+  w.MouseWheel({100, 120, 2});   // two notches up: back
+  EXPECT_EQ(w.Shown(), (ShownMonth{11, 2026}));
+  w.MouseWheel({140, 212, 1});
+  EXPECT_EQ(w.Shown(), (ShownMonth{11, 2025}));
+  w.MouseWheel({140, 40, 1});
+  EXPECT_EQ(w.Shown(), (ShownMonth{11, 2025}));
+  Show(1, 1753);
+  w.MouseWheel({100, 120, 1});
+  EXPECT_EQ(w.Shown(), (ShownMonth{1, 1753}));
+  Show(12, 2153);
+  w.MouseWheel({100, 120, -3});
+  EXPECT_EQ(w.Shown(), (ShownMonth{12, 2153}));
+}
+
+// Wheel events as the desktop sends them: a scroll bar hands them to the
+// window instead of moving its thumb within the year, and a fine wheel
+// steps once its turns make a notch.
+TEST_F(MainWindowTest, WheelOverTheScrollBarsAndInFineSteps) {
+  TCalendarWindow &w = Window();
+  Show(12, 2026);
+  auto turn = [](QWidget *widget, QPoint at, int delta) {
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+  };
+  turn(&w.MonthBar(), QPoint(7, 60), -120);
+  EXPECT_EQ(w.Shown(), (ShownMonth{1, 2027}));
+  EXPECT_EQ(w.MonthBar().value(), 1);
+  turn(&w.YearBar(), QPoint(140, 7), -120);
+  EXPECT_EQ(w.Shown(), (ShownMonth{1, 2028}));
+  turn(&w, QPoint(100, 120), 40);
+  turn(&w, QPoint(100, 120), 40);
+  EXPECT_EQ(w.Shown(), (ShownMonth{1, 2028}));
+  turn(&w, QPoint(100, 120), 40);
+  EXPECT_EQ(w.Shown(), (ShownMonth{12, 2027}));
+  // Turning back drops what was gathered the other way.
+  turn(&w, QPoint(100, 120), 100);
+  turn(&w, QPoint(100, 120), -100);
+  EXPECT_EQ(w.Shown(), (ShownMonth{12, 2027}));
+  turn(&w, QPoint(100, 120), -20);
+  EXPECT_EQ(w.Shown(), (ShownMonth{1, 2028}));
 }
 
 }  // namespace
