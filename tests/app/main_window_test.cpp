@@ -12,9 +12,11 @@
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
+#include "resources/program_pictures.h"
 
 namespace kal {
 namespace {
@@ -800,6 +803,128 @@ TEST_F(MainWindowTest, JulianCalendarStopsAtTheReform) {
   EXPECT_EQ(w.MonthBar().value(), 8);
   w.MonthBar().triggerAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(w.MonthBar().value(), 8);
+}
+
+// ---------------------------------------------------------------------------
+// On a HiDPI screen: the window drawn at device pixel ratios above 1
+
+// The client area as the window paints it at `ratio`.
+QImage PaintedAt(TCalendarWindow &window, double ratio) {
+  window.PaintPending();
+  QImage image = platform::MakeBitmap(window.width(), window.height(), kWhite, ratio);
+  platform::Canvas canvas(image);
+  window.Paint(canvas);
+  return image;
+}
+
+// Pixels of the device rectangle that are neither white nor black: the
+// blends that make a glyph's edge soft.
+int Blends(const QImage &image, const QRect &r) {
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const Color c = At(image, x, y);
+      n += c != kWhite && c != kBlack;
+    }
+  return n;
+}
+
+QRect InkOf(const QImage &image, const QRect &r) {
+  QRect ink;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (At(image, x, y) == kBlack) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+// The month name at ratio 2 has crisp glyph edges, where the ratio-1
+// picture enlarged has soft ones, and it is twice as large.
+TEST_F(MainWindowTest, AtRatioTwoTheMonthNameIsDrawnSharp) {
+  Show(12, 2026);
+  const QImage plain = PaintedAt(Window(), 1);
+  EXPECT_EQ(plain, Window().ClientImage());
+  const QImage sharp = PaintedAt(Window(), 2);
+  ASSERT_EQ(sharp.size(), plain.size() * 2);
+  const QImage enlarged = plain.scaled(plain.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QRect name(kMonthNamePos.x, kMonthNamePos.y, 110, 19);
+  const QRect doubled(name.topLeft() * 2, name.size() * 2);
+  if (const char *dir = std::getenv("KALENDRION_GRAB_DIR")) {
+    sharp.copy(doubled).save(QString(dir) + "/month-name-ratio-2.png");
+    enlarged.copy(doubled).save(QString(dir) + "/month-name-enlarged.png");
+  }
+  EXPECT_EQ(Blends(sharp, doubled), 0);
+  EXPECT_GT(Blends(enlarged, doubled), 200);
+  const QRect small = InkOf(plain, name), large = InkOf(sharp, doubled);
+  EXPECT_NEAR(large.height(), 2 * small.height(), 3);
+  EXPECT_NEAR(large.width(), 2 * small.width(), 8);
+  EXPECT_NEAR(large.top(), 2 * small.top(), 3);
+  EXPECT_NEAR(large.left(), 2 * small.left(), 3);
+}
+
+// The toolbar at ratio 2 shows the glyphs drawn for it, pixel for pixel,
+// and greys a disabled one in a checker of device pixels.
+TEST_F(MainWindowTest, AtRatioTwoTheToolbarShowsTheGlyphsDrawnForIt) {
+  TToolbar &bar = Window().Toolbar();
+  const platform::Rect help = *bar.ButtonRect(kCommandHelpIndex);
+  const QImage glyph = ProgramBitmap(500, 2).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(glyph.size(), QSize(40, 40));
+  const QImage picture = bar.Picture(2);
+  EXPECT_EQ(picture.size(), bar.size() * 2);
+  const QPoint at = 2 * QPoint(1 + help.left + 2, 1 + help.top + 2);
+  EXPECT_EQ(picture.copy(QRect(at, glyph.size())), glyph.copy());
+  bar.SetButtonEnabled(kCommandHelpIndex, false);
+  const QImage greyed = bar.Picture(2);
+  int face = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) face += At(greyed, at.x() + x, at.y() + y) == kFace && At(glyph, x, y) != kFace;
+  EXPECT_GT(face, 300);
+  EXPECT_EQ(At(greyed, at.x() + 20, at.y() + 20) == kFace, At(greyed, at.x() + 21, at.y() + 20) != kFace);
+}
+
+// At every ratio the fills and frames of the grid and the strips lie where
+// ratio 1 puts them, scaled: a pixel of a fill colour at ratio 1 covers its
+// whole block of device pixels in that colour, unless a glyph drawn finer
+// crosses it; and nothing is blended.
+TEST_F(MainWindowTest, AtEveryRatioTheGridLiesWhereRatioOnePutsIt) {
+  const Color fills[] = {kLightYellow, kFace, Color{0, 255, 128}};
+  const Color inks[] = {kBlack, kRed, kGrey, kBlue, Color{0, 128, 128}};
+  auto isIn = [](Color c, const auto &list) { return std::find(std::begin(list), std::end(list), c) != std::end(list); };
+  const QImage plain = PaintedAt(Window(), 1);
+  for (double ratio : {1.25, 1.5, 2.0, 3.0}) {
+    SCOPED_TRACE(ratio);
+    const QImage image = PaintedAt(Window(), ratio);
+    int kept = 0, lost = 0, blocks = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+      for (int x = 0; x < plain.width(); ++x) {
+        const Color fill = At(plain, x, y);
+        if (!isIn(fill, fills)) continue;
+        for (int dy = platform::ToDevice(y, ratio); dy < platform::ToDevice(y + 1, ratio); ++dy)
+          for (int dx = platform::ToDevice(x, ratio); dx < platform::ToDevice(x + 1, ratio); ++dx) {
+            const Color got = At(image, dx, dy);
+            ++blocks;
+            if (got == fill) ++kept;
+            else if (!isIn(got, inks)) ++lost;
+          }
+      }
+    }
+    EXPECT_EQ(lost, 0);
+    EXPECT_GT(kept, 0.9 * blocks);
+    // Today's box: its frame on the scaled edges, one scaled pixel wide.
+    const LayoutRect box = TodayBoxRect(89, 119);
+    const int left = platform::ToDevice(box.left, ratio), top = platform::ToDevice(box.top, ratio);
+    const int middle = platform::ToDevice(box.top + 8, ratio);
+    for (int dx = left; dx < platform::ToDevice(box.left + 1, ratio); ++dx) EXPECT_EQ(At(image, dx, middle), kBlack);
+    EXPECT_EQ(At(image, left - 1, middle), kWhite);
+    EXPECT_EQ(At(image, platform::ToDevice(box.left + 1, ratio), top + platform::ToDevice(2, ratio)), kLightYellow);
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y) & 0xFFFFFF);
+    for (const QRgb c : colours) {
+      const Color colour{static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),
+                         static_cast<std::uint8_t>(qBlue(c))};
+      EXPECT_TRUE(isIn(colour, fills) || isIn(colour, inks) || colour == kWhite) << std::hex << c;
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------
