@@ -81,8 +81,12 @@ void TopWindow::SetAlwaysOnTop(bool onTop) {
 
 bool TopWindow::AlwaysOnTop() const { return windowFlags() & Qt::WindowStaysOnTopHint; }
 
-void TopWindow::SetClassIcon(const QImage &icon) {
-  setWindowIcon(icon.isNull() ? QIcon() : QIcon(QPixmap::fromImage(icon)));
+void TopWindow::SetClassIcon(const std::vector<QImage> &drawings) {
+  QIcon icon;
+  for (const QImage &drawing : drawings) {
+    if (!drawing.isNull()) icon.addPixmap(QPixmap::fromImage(drawing));
+  }
+  setWindowIcon(icon);
 }
 
 bool TopWindow::IsMinimised() const { return isMinimized(); }

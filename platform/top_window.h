@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -72,9 +73,10 @@ class TopWindow : public QWidget {
 
   void SetAlwaysOnTop(bool onTop);
   bool AlwaysOnTop() const;
-  // The picture shown for the minimised window; a null image shows none of
-  // the program's own.
-  void SetClassIcon(const QImage &icon);
+  // The picture shown for the minimised window, with the same drawn larger
+  // for the desktop to choose from (a HiDPI task bar takes a larger one);
+  // none shows none of the program's own.
+  void SetClassIcon(const std::vector<QImage> &drawings);
 
   bool IsMinimised() const;
   // A minimised window is restored; an open one is raised and activated.
