@@ -36,6 +36,27 @@ bool StyleDraws(PenStyle style, int n) {
   return true;
 }
 
+// Bresenham's walk from (x0, y0) to (x1, y1), stopping before the end:
+// step(x, y, n) for the n-th point.
+template <typename Step>
+void WalkLine(int x0, int y0, int x1, int y1, Step step) {
+  int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+  int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  for (int n = 0; x0 != x1 || y0 != y1; ++n) {
+    step(x0, y0, n);
+    int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
+}
+
 void Normalise(int &a, int &b) {
   if (a > b) std::swap(a, b);
 }
@@ -150,22 +171,9 @@ void Canvas::LineTo(int x, int y) {
     DeviceLine(x0, y0, x, y);
     return;
   }
-  // Bresenham's walk from (x0, y0), stopping before (x, y).
-  int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
-  int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
-  int err = dx + dy;
-  for (int n = 0; x0 != x || y0 != y; ++n) {
-    if (StyleDraws(pen_.style, n)) Plot(x0, y0, pen_.color);
-    int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
+  WalkLine(x0, y0, x, y, [this](int px, int py, int n) {
+    if (StyleDraws(pen_.style, n)) Plot(px, py, pen_.color);
+  });
 }
 
 void Canvas::DeviceLine(int x0, int y0, int x1, int y1) {
@@ -176,24 +184,10 @@ void Canvas::DeviceLine(int x0, int y0, int x1, int y1) {
   Plot(x0, y0, pen_.color);
   const int size = std::max(1, static_cast<int>(std::lround(scale_)));
   auto middle = [this](int v) { return (DevicePixel(v) + DevicePixel(v + 1)) / 2; };
-  int dx0 = middle(x0), dy0 = middle(y0);
-  const int dx1 = middle(x1), dy1 = middle(y1);
   const int lead = size / 2;
-  int dx = std::abs(dx1 - dx0), sx = dx0 < dx1 ? 1 : -1;
-  int dy = -std::abs(dy1 - dy0), sy = dy0 < dy1 ? 1 : -1;
-  int err = dx + dy;
-  while (dx0 != dx1 || dy0 != dy1) {
-    FillDevice(dx0 - lead, dy0 - lead, dx0 - lead + size, dy0 - lead + size, pen_.color);
-    int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      dx0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      dy0 += sy;
-    }
-  }
+  WalkLine(middle(x0), middle(y0), middle(x1), middle(y1), [&](int px, int py, int) {
+    FillDevice(px - lead, py - lead, px - lead + size, py - lead + size, pen_.color);
+  });
 }
 
 void Canvas::Rectangle(int left, int top, int right, int bottom) {
