@@ -13,6 +13,7 @@ packages=(
   fonts-liberation fonts-wine fonts-dejavu-core
   libcanberra-dev libxcb1-dev tzdata xvfb xauth
   poppler-utils
+  libical-dev python3-icalendar
 )
 if [ "${1:-}" = "--sanitize" ]; then
   packages+=(clang-14 libclang-rt-14-dev llvm-14)
