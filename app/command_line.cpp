@@ -118,12 +118,12 @@ std::string UsageText() {
          "       kalendrion [options] report calendar|lunar|daily|all [--year Y] [--month M]\n"
          "                  [--[no-]indent] [--[no-]azimuths]\n"
          "       kalendrion [options] astro [--date YYYY-MM-DD [--time HH:MM]]\n"
-         "       kalendrion [options] events [--year Y]\n"
+         "       kalendrion [options] events [--year Y] [--[no-]indent]\n"
          "       kalendrion [options] stats FROM TO\n"
          "       kalendrion [options] export\n"
          "       kalendrion [options] ical [--year Y] [--years N] [--out FILE]\n"
-         "       kalendrion --help | --version\n"
-         "Without a command the calendar window opens.\n";
+         "       kalendrion -h | --help | --version\n"
+         "Without a command the calendar window opens; man kalendrion tells more.\n";
 }
 
 std::string VersionText() { return "Kalendrion v4.03"; }

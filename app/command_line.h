@@ -3,7 +3,7 @@
 //
 //   kalendrion [--home DIR] [--orbit fp|sw] [--city GROUP:INDEX]
 //   kalendrion [options] report|astro|events|stats|export|ical [arguments]
-//   kalendrion --help | --version
+//   kalendrion -h | --help | --version
 #pragma once
 
 #include <cstdint>

@@ -14,6 +14,7 @@ packages=(
   libcanberra-dev libxcb1-dev tzdata xvfb xauth
   poppler-utils
   libical-dev python3-icalendar
+  dpkg-dev file desktop-file-utils appstream lintian librsvg2-bin groff-base man-db
 )
 if [ "${1:-}" = "--sanitize" ]; then
   packages+=(clang-14 libclang-rt-14-dev llvm-14)

@@ -116,6 +116,27 @@ std::string Quoted(const std::string &word) {
   return q + "'";
 }
 
+// Every command and option the program takes, in the summary of --help and
+// in the manual page; and every command the summary names is one.
+TEST(CommandLine, HelpAndManualPageTellEveryCommandAndOption) {
+  std::string manual = Slurp(test::SourcePath("packaging/kalendrion.1"));
+  for (std::size_t at; (at = manual.find("\\-")) != std::string::npos;) manual.replace(at, 2, "-");
+  for (const char *word : {"report", "calendar", "lunar", "daily", "all", "astro", "events", "stats", "export",
+                           "ical", "--home", "--orbit", "fp", "sw", "--city", "-h", "--help", "--version", "--year",
+                           "--month", "--[no-]indent", "--[no-]azimuths", "--date", "--time", "--years", "--out"}) {
+    EXPECT_NE(UsageText().find(word), std::string::npos) << word;
+    EXPECT_NE(manual.find(word), std::string::npos) << word;
+  }
+  const std::string marker = "kalendrion [options] ";
+  int commands = 0;
+  for (std::size_t at = 0; (at = UsageText().find(marker, at)) != std::string::npos; ++commands) {
+    at += marker.size();
+    const std::string command = UsageText().substr(at, UsageText().find_first_of(" \n", at) - at);
+    EXPECT_TRUE(IsCommandName(command)) << command;
+  }
+  EXPECT_EQ(commands, 6);
+}
+
 class Commands : public testing::Test {
  protected:
   Commands() {
