@@ -8,6 +8,7 @@
 #include "app/daylight_saving_now.h"
 #include "app/dialog_entries.h"
 #include "app/main_window_places.h"
+#include "app/position_choice.h"
 #include "app/settings_store.h"
 #include "app/shell_state.h"
 #include "app/side_windows.h"
@@ -705,7 +706,7 @@ void TCalendarWindow::DrawClickedDayStrips(Canvas &canvas, const CivilDay &day, 
 
   std::string dayEvent;
   if (library_ && (s.ShowNational || s.ShowChristian || s.DstCountry == kEurope)) {
-    dayEvent = DayEventText(day.day, day.month, day.year, {s.ShowChristian, s.ShowNational, s.Clock24},
+    dayEvent = DayEventText(day.day, day.month, day.year, {s.ShowChristian, s.ShowNational, s.Clock24, mode},
                             EventPlaceOf(shell), Astro());
   }
   const auto table = DayTableText(day.day, day.month, day.year, s.ShowWorldwide, s.ShowSaints, mode);
@@ -953,13 +954,14 @@ void TCalendarWindow::ShowRecentPlacesMenu(QPoint at) {
     double zone;
     bool exempt;
   };
-  auto factsOf = [&](const PlaceTexts &texts) {
+  auto factsOf = [&](const RecentPlace &place, const PlaceTexts &texts) {
     const bool south = !texts[kHemispheres].empty() && texts[kHemispheres][0] == 'S';
     const int latitude = static_cast<int>(IntegerFromText(texts[kLatitudeDegrees]));
     const Location values = CityToLocation(texts);
     const int country = values.DstCountry;
     const double zone = values.ZoneOffset;
-    return Facts{texts[kPlaceName], country, zone, DstExemptPlace(s.DstSuppressed, country, zone, south, latitude)};
+    return Facts{texts[kPlaceName], country, zone,
+                 DstExemptPlace(s.DstSuppressed, place.continent, place.city, country, zone, south, latitude)};
   };
   auto dstAt = [&](const Facts &place, int day, int month, int hour, int mode) {
     return Astro().LocalTime(now.year, place.dstCountry, jan1, place.exempt, mode, {day, month, hour}).hour != hour;
@@ -967,7 +969,8 @@ void TCalendarWindow::ShowRecentPlacesMenu(QPoint at) {
 
   const RecentPlace current{s.PositionContinent, s.PositionCity};
   const auto currentTexts = RecentPlaceTexts(current);
-  const Facts here = currentTexts ? factsOf(*currentTexts) : Facts{"", s.DstCountry, shell.ZoneOffset, s.DstSuppressed};
+  const Facts here =
+      currentTexts ? factsOf(current, *currentTexts) : Facts{"", s.DstCountry, shell.ZoneOffset, s.DstSuppressed};
   const bool dstHere = dstAt(here, now.day, now.month, now.hour, s.DstMode);
 
   lastMenu_.clear();
@@ -976,7 +979,7 @@ void TCalendarWindow::ShowRecentPlacesMenu(QPoint at) {
     if (place.city == -2) continue;
     const auto texts = RecentPlaceTexts(place);
     if (!texts) continue;
-    const Facts there = factsOf(*texts);
+    const Facts there = factsOf(place, *texts);
     const bool isCurrent = place == current || (place.city < 0 && current.city < 0);
     PlaceClock clock{now.hour, now.minute, 0};
     if (!isCurrent) {
@@ -1006,6 +1009,9 @@ void TCalendarWindow::UseRecentPlace(int slot) {
     FatalLocationError();
     return;
   }
+  // A place taken from the list keeps standard time as it does when chosen
+  // in the position dialog.
+  shell.settings.DstSuppressed = DstSuppressedAfterChoice(shell.settings, shell.Place);
   SetScrollRanges();
   ComputeTodaysDayTexts();
   if (shell.MoonPhaseWindowOpen) RefreshMonthPhases();

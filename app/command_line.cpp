@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/main_window_navigation.h"
+#include "app/position_choice.h"
 #include "app/settings.h"
 #include "calendar/calendar_unit.h"
 #include "calendar/events_list.h"
@@ -141,6 +142,9 @@ struct CommandError {
 CommandError BadArgument(std::string message) { return {2, std::move(message)}; }
 CommandError CannotRun(std::string message) { return {1, std::move(message)}; }
 
+constexpr char kJulianEventsText[] =
+    "the Julian calendar has no events list; switch the Julian calendar off to list a year's events";
+
 // The command's own arguments, "--opt VALUE" or "--opt=VALUE".
 class Arguments {
  public:
@@ -255,6 +259,9 @@ std::optional<CommandError> LoadPlace(const CommandLine &line, const CommandEnvi
   if (loaded.badValue) return CannotRun(BadPlaceValueText(path, *loaded.badValue));
   out.location = loaded.location;
   if (!line.city) out.location.DstCountry = static_cast<int16_t>(out.settings.DstCountry);
+  // A place chosen for the run is taken as the position dialog takes it: a
+  // place that keeps standard time all year gets no summer time.
+  if (line.city && PlaceKeepsStandardTime(out.location)) out.settings.DstSuppressed = true;
   out.placeName = LocationName(out.location, reader);
   return std::nullopt;
 }
@@ -466,6 +473,9 @@ std::optional<CommandError> PrepareEvents(Arguments &args, const CommandSetting 
     }
     return Unexpected("events", args.Peek());
   }
+  // The calendar shows no events list in the Julian calendar, whose years
+  // the holiday and summer-time rules do not describe.
+  if (cs.settings.JulianCalendar) return CannotRun(kJulianEventsText);
   const int y = year.value_or(env.today.year);
   if (auto error = CheckYear(y, cs)) return error;
   const CivilDate today{env.today.day, env.today.month, env.today.year};

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "location/city_database.h"
+
 namespace kal {
 namespace {
 
@@ -20,8 +22,9 @@ void WrapHour(PlaceClock &clock) {
 
 }  // namespace
 
-bool DstExemptPlace(bool dstSuppressed, int dstCountry, double zone, bool south, int latitudeDegrees) {
-  if (dstSuppressed) return true;
+bool DstExemptPlace(bool dstSuppressed, int group, int index, int dstCountry, double zone, bool south,
+                    int latitudeDegrees) {
+  if (dstSuppressed || CityKeepsStandardTime(group, index)) return true;
   if (dstCountry == kAustralia && zone == 8) return true;
   if (zone == 9.5 && south && latitudeDegrees < 26) return true;
   return zone == 10 && south && latitudeDegrees < 29;

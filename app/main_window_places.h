@@ -5,12 +5,16 @@
 
 namespace kal {
 
-// A place gets no daylight saving when it is suppressed for all, or when
-// it is one of the Australian zones that keep standard time: Western
-// Australia (Australian rules, zone 8), the Northern Territory (zone 9.5
-// north of 26 degrees south) and Queensland (zone 10 north of 29 degrees
-// south).  `latitudeDegrees` is the whole degrees of the place's latitude.
-bool DstExemptPlace(bool dstSuppressed, int dstCountry, double zone, bool south, int latitudeDegrees);
+// A place gets no daylight saving when it is suppressed for all, when it is
+// a place of the city database (group, index) whose own zone keeps standard
+// time all year (CityKeepsStandardTime), or when it is in one of the
+// Australian zones that keep standard time: Western Australia (Australian
+// rules, zone 8), the Northern Territory (zone 9.5 north of 26 degrees
+// south) and Queensland (zone 10 north of 29 degrees south).
+// `latitudeDegrees` is the whole degrees of the place's latitude; an own
+// place passes group 10.
+bool DstExemptPlace(bool dstSuppressed, int group, int index, int dstCountry, double zone, bool south,
+                    int latitudeDegrees);
 
 // A clock moved to another zone, with the day it lands in.
 struct PlaceClock {

@@ -34,7 +34,8 @@ RecentPlaces RecentPlacesAfterChoice(const RecentPlaces &places, RecentPlace cho
 
 bool PlaceKeepsStandardTime(const Location &place) {
   const int degrees = static_cast<int>(std::trunc(std::fabs(place.Latitude)));
-  return DstExemptPlace(false, place.DstCountry, place.ZoneOffset, place.Latitude < 0, degrees);
+  return DstExemptPlace(false, place.PositionContinent, place.PositionCity, place.DstCountry, place.ZoneOffset,
+                        place.Latitude < 0, degrees);
 }
 
 bool DstSuppressedAfterChoice(const Settings &settings, const Location &place) {

@@ -21,7 +21,8 @@ using RecentPlaces = std::array<RecentPlace, kRecentPlaceCount>;
 RecentPlaces RecentPlacesAfterChoice(const RecentPlaces &places, RecentPlace chosen, bool firstRun);
 
 // A place that keeps standard time although its country has daylight-saving
-// rules (parts of Australia, see DstExemptPlace).
+// rules (database places in zones without summer time, and parts of
+// Australia; see DstExemptPlace).
 bool PlaceKeepsStandardTime(const Location &place);
 
 // DstSuppressed after `place` became the current place: set for a place

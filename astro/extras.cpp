@@ -5,12 +5,15 @@
 //   whether daylight saving is in force, returns right ascension,
 //   declination, altitude and azimuth of the sun and/or the moon and the
 //   moon's illuminated percentage.
-//   1. The time arguments and the mean sidereal time are those of the Julian
-//      Day exactly as given (a local clock time, not universal time).
-//   2. The clock's sidereal time is 24 f x 1.002737908 + theta0 - zone (one
-//      hour less with daylight saving), f counting from noon as Julian Days
-//      do; the hour angle therefore carries 180 degrees for the twelve hours
-//      from midnight to noon and is not reduced.
+//   1. The clock time less the zone, and one hour more with daylight
+//      saving, is the universal instant; the time arguments, the positions
+//      and the mean sidereal time are all taken at it.
+//   2. The sidereal time is theta0 + 24 f, theta0 being the mean sidereal
+//      time formula at the instant itself (it carries the sidereal day's
+//      excess over the solar day) and f the instant's fraction counted from
+//      noon, as Julian Days count; the hour angle therefore carries 180
+//      degrees for the twelve hours from midnight to noon and is not
+//      reduced.
 //   3. Altitudes, azimuths and the lit percentage are set to 0 first and then
 //      filled for the bodies asked for (0 sun, 1 moon, 2 both, 3 both and the
 //      illumination); the right ascensions and declinations are written only
@@ -18,9 +21,9 @@
 //   4. The illumination uses the phase angle from the elongation
 //      arccos(cos(lambda - sun) cos(beta)), converted with 180 / 3.14159265.
 //
-// ClockSiderealTime
-//   Given f, theta0 (hours), the zone and the daylight-saving flag, returns
-//   the sidereal time in hours brought into [0, 24) by one turn at most.
+// SiderealTimeAt
+//   Given f and theta0 (hours) of one universal instant, returns the
+//   sidereal time in hours brought into [0, 24) by one turn at most.
 //
 // HorizontalCoordinates
 //   sin h = sin(lat) sin(decl) + cos(lat) cos(decl) cos H; the arcsine is
@@ -73,9 +76,8 @@
 
 namespace orbit {
 
-Real ClockSiderealTime(Real f, Real theta0, Real zone, bool dstActive) {
-  Real g = 24 * f * 1.002737908L + theta0 - zone;
-  if (dstActive) g = g - 1;
+Real SiderealTimeAt(Real f, Real theta0) {
+  Real g = 24 * f + theta0;
   if (g < 0) {
     g = g + 24;
   } else if (g >= 24) {
@@ -140,13 +142,15 @@ void NOWTIMES(Real6 jd, Real6 latitude, Real6 longitude, Real6 zone, OrbitFlag d
               Real6 *sunRA, Real6 *sunDecl, Real6 *moonRA, Real6 *moonDecl, Real6 *sunAltitude, Real6 *sunAzimuth,
               Real6 *moonAltitude, Real6 *moonAzimuth, Real6 *moonLitPercent) {
   using namespace orbit;
-  const Real instant = Real::FromReal6(jd);
+  Real clockZone = Real::FromReal6(zone);
+  if (dstActive != 0) clockZone = clockZone + 1;
+  const Real instant = Real::FromReal6(jd) - clockZone / 24;
   const Real phi = Real::FromReal6(latitude);
   const Real lon = Real::FromReal6(longitude);
   TimeArgs args = TimeArguments(instant);
   Real theta0 = MeanSiderealTime0h(args.t, args.t2);
   Real f = instant - Trunc(instant);
-  Real g = ClockSiderealTime(f, theta0, Real::FromReal6(zone), dstActive != 0);
+  Real g = SiderealTimeAt(f, theta0);
   Real deltaPsi = NutationInLongitude(args.t, args.t2, args.meanLongitude, args.node, args.meanAnomaly);
   Real theta = ApparentSiderealTime(g, deltaPsi, args.obliquity);
 

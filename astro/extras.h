@@ -9,10 +9,10 @@
 
 namespace orbit {
 
-// Local sidereal-time basis of a clock time in hours, [0, 24): the day
-// fraction f counted from noon, the mean sidereal time theta0 (hours), the
-// zone and the daylight-saving hour.
-Real ClockSiderealTime(Real f, Real theta0, Real zone, bool dstActive);
+// Sidereal-time basis of a universal instant in hours, [0, 24): its day
+// fraction f counted from noon and the mean sidereal time formula theta0
+// (hours) taken at the instant itself.
+Real SiderealTimeAt(Real f, Real theta0);
 
 // Altitude and azimuth (degrees, azimuth from north through east) of a body
 // at hour angle H and declination decl seen from `latitude`.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "fp_trig.h"
 #include "real6.h"
 #include "runtime_error.h"
 
@@ -96,28 +97,20 @@ inline bool operator>=(FpExpr a, FpExpr b) { return a.v >= b.v; }
 inline bool operator==(FpExpr a, FpExpr b) { return a.v == b.v; }
 inline bool operator!=(FpExpr a, FpExpr b) { return a.v != b.v; }
 
-// Sine, cosine and arctangent come from the floating-point unit's own
-// instructions, whose built-in reduction by pi is ample for the arguments
-// the formulas produce (|x| well below 2^63).
-inline long double X87Sin(long double x) {
-  long double r;
-  __asm__("fsin" : "=t"(r) : "0"(x));
-  return r;
-}
-inline long double X87Cos(long double x) {
-  long double r;
-  __asm__("fcos" : "=t"(r) : "0"(x));
-  return r;
-}
-inline long double X87ArcTan(long double x) {
-  long double r;
-  __asm__("fpatan" : "=t"(r) : "0"(1.0L), "u"(x) : "st(1)");
-  return r;
-}
-
+// Sine, cosine and arctangent from the routines of fp_trig.h, which give
+// the values of the floating-point unit's own instructions (and hand those
+// any argument outside their ranges).  A build with ORBIT_X87_TRIG defined
+// takes the instructions themselves: the reference that the identity check
+// compares the hardware build with.
+#if defined(ORBIT_X87_TRIG)
 inline FpExpr Sin(FpExpr x) { return X87Sin(x.v); }
 inline FpExpr Cos(FpExpr x) { return X87Cos(x.v); }
 inline FpExpr ArcTan(FpExpr x) { return X87ArcTan(x.v); }
+#else
+inline FpExpr Sin(FpExpr x) { return FastSin(x.v); }
+inline FpExpr Cos(FpExpr x) { return FastCos(x.v); }
+inline FpExpr ArcTan(FpExpr x) { return FastArcTan(x.v); }
+#endif
 inline FpExpr Sqrt(FpExpr x) { return sqrtl(x.v); }
 inline FpExpr Ln(FpExpr x) { return logl(x.v); }
 inline FpExpr Exp(FpExpr x) { return expl(x.v); }

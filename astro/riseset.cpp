@@ -14,9 +14,9 @@
 //      1 and return; only the status, the above-horizon flag and the 0h
 //      position have been written.
 //   3. Event fractions become clock times through DayFractionToHms (hours
-//      modulo 24) and the daylight-saving rule.  Every local-time step of one
-//      call shares one working copy of the date, so an hour carried past
-//      midnight moves the date of the steps after it.
+//      modulo 24) and the daylight-saving rule, each for the date asked
+//      for: an event carried past midnight by the summer hour does not move
+//      the date of the events after it.
 //   4. With a negative offset (zone, plus the daylight hour when the rise
 //      got one) a set, or failing that a rise, that would fall on the day
 //      before in local time is taken one day on.
@@ -28,6 +28,11 @@
 //      the end of the day is taken again from its first estimate when that
 //      one passes too, else marked 88:88; a rise (or set) that moved from
 //      23 h to 0 h between the estimate and the correction is 88:88 as well.
+//      The transit is held to the local day too: one that falls on the day
+//      before or after in local time gives way to the transit one lunar day
+//      later or earlier, and is 88:88 when that one misses the day as well.
+//      The lunar day is a turn of the moon's hour angle at its rate in right
+//      ascension at the transit.
 //   7. The day length is set minus rise; a negative or zero length makes the
 //      sun's Status 1 and the moon's Status 2, in which case the rise and
 //      set pairs (and azimuths) are exchanged: the moon sets first that day.
@@ -51,9 +56,9 @@
 //   Sidereal time at each instant theta0 + 360.985647 m (less one turn once
 //   above 360); the positions are interpolated at m + delta T / 86400 with
 //   the three-point formula after the right ascensions were made continuous
-//   across 0/360.  Transit: m0 - H / 360.  Rise and set: m + (h - h0) /
-//   (360 cos(decl) cos(lat) sin H).  One pass only; the azimuths belong to
-//   the instants before the correction.
+//   across 0/360.  Transit: m0 - H / 360, H taken within half a turn.  Rise
+//   and set: m + (h - h0) / (360 cos(decl) cos(lat) sin H).  One pass only;
+//   the azimuths belong to the instants before the correction.
 //
 // HorizonAzimuth
 //   A = arctan(y / x) with y = -cos(decl) cos(lat) sin H and
@@ -141,31 +146,66 @@ bool Estimate(Unstored sinH0, const LatitudeTerms &lat, Real theta0, Real longit
   return true;
 }
 
-// RiseSetRefine with the latitude terms given.
-void Refine(std::int32_t year, const LatitudeTerms &lat, Real longitude, Real theta0, const Real ra[3],
-            const Real decl[3], Real h0, Real &m0, Real &m1, Real &m2, Real &riseAzimuth, Real &setAzimuth) {
-  Real *m[3] = {&m0, &m1, &m2};
-  Real deltaT = EphemerisTime(year);
-  Real ra1 = ra[0], ra2 = ra[1], ra3 = ra[2];
+// The right ascensions of the three days made continuous across 0/360.
+void ContinuousRightAscensions(const Real ra[3], Real &ra1, Real &ra2, Real &ra3) {
+  ra1 = ra[0];
+  ra2 = ra[1];
+  ra3 = ra[2];
   if (Abs(ra2 - ra1) > 30) {
     ra2 = ra2 + 360;
     ra3 = ra3 + 360;
   } else if (Abs(ra3 - ra2) > 30) {
     ra3 = ra3 + 360;
   }
+}
+
+// Days from one upper transit to the next at instant m: a turn of the hour
+// angle, which grows by the sidereal rate less the rate of the right
+// ascension (the derivative of the three-point formula).
+Real LunarDay(const Real ra[3], Real m) {
+  Real ra1, ra2, ra3;
+  ContinuousRightAscensions(ra, ra1, ra2, ra3);
+  Real a = ra2 - ra1;
+  Real b = ra3 - ra2;
+  Real rate = (a + b) / 2 + m * (b - a);
+  return Real(360) / (360.985647L - rate);
+}
+
+// The correction of a transit instant m: minus its hour angle in days, the
+// hour angle taken within half a turn, so that it leads to the transit
+// nearest m and not to one whole days away (which the clock time, taken
+// modulo a day, would not show).
+Real TransitCorrection(Real theta0, Real longitude, const Real ra[3], Real deltaT, Real m) {
+  Real ra1, ra2, ra3;
+  ContinuousRightAscensions(ra, ra1, ra2, ra3);
+  Real theta = theta0 + 360.985647L * m;
+  if (theta > 360) theta = theta - 360;
+  Real n = m + deltaT / 86400;
+  Real hourAngle = theta - longitude - Interpolate(ra1, ra2, ra3, n);
+  hourAngle = hourAngle - Real(360) * Round(hourAngle / 360);
+  return -hourAngle / 360;
+}
+
+// RiseSetRefine with the latitude terms given.
+void Refine(std::int32_t year, const LatitudeTerms &lat, Real longitude, Real theta0, const Real ra[3],
+            const Real decl[3], Real h0, Real &m0, Real &m1, Real &m2, Real &riseAzimuth, Real &setAzimuth) {
+  Real *m[3] = {&m0, &m1, &m2};
+  Real deltaT = EphemerisTime(year);
+  Real ra1, ra2, ra3;
+  ContinuousRightAscensions(ra, ra1, ra2, ra3);
   const Real sinLat = lat.sin;
   const Real cosLat = lat.cos;
 
-  // Hour angle at each instant; altitude, azimuth and correction at rise and set.
+  // Altitude, azimuth and correction at rise and set; the transit's own.
   Real hourAngle[3], correction[3], azimuth[3];
-  for (int i = 0; i < 3; ++i) {
+  correction[0] = TransitCorrection(theta0, longitude, ra, deltaT, m0);
+  for (int i = 1; i < 3; ++i) {
     Real theta = theta0 + 360.985647L * *m[i];
     if (theta > 360) theta = theta - 360;
     Real n = *m[i] + deltaT / 86400;
     Real alpha = Interpolate(ra1, ra2, ra3, n);
     Real delta = Interpolate(decl[0], decl[1], decl[2], n);
     hourAngle[i] = theta - longitude - alpha;
-    if (i == 0) continue;
     Real sinDecl = Sin(delta * kRad);
     Real cosDecl = Cos(delta * kRad);
     Real sinH = Sin(hourAngle[i] * kRad);
@@ -175,8 +215,6 @@ void Refine(std::int32_t year, const LatitudeTerms &lat, Real longitude, Real th
   }
   riseAzimuth = azimuth[1];
   setAzimuth = azimuth[2];
-
-  correction[0] = -hourAngle[0] / 360;
   for (int i = 0; i < 3; ++i) *m[i] = *m[i] + correction[i];
 }
 
@@ -309,14 +347,15 @@ void RiseAndSet(std::int16_t body, std::int16_t jan1Weekday, std::int16_t countr
   const Real m1First = m1;
   const Real m2First = m2;
 
-  // Clock times in local civil time, on one shared working date.
-  std::int16_t workDay = day, workMonth = month;
+  // Clock times in local civil time, each with the summer hour of the date
+  // asked for.
   auto localClock = [&](Real fraction) {
     EventClock c;
     DayFractionToHms(zone, fraction, c.hour, c.minute, c.second);
     c.hour = static_cast<std::int16_t>(c.hour % 24);
     c.standardHour = c.hour;
-    LocalTime(year, country, jan1Weekday, dstSuppressed, dstMode, workDay, workMonth, c.hour);
+    std::int16_t clockDay = day, clockMonth = month;
+    LocalTime(year, country, jan1Weekday, dstSuppressed, dstMode, clockDay, clockMonth, c.hour);
     return c;
   };
   auto writePairs = [&](const EventClock &rise, const EventClock &set) {
@@ -342,15 +381,20 @@ void RiseAndSet(std::int16_t body, std::int16_t jan1Weekday, std::int16_t countr
     }
   }
 
+  // Local offset of an event in days: the zone and the summer hour it got.
+  auto localOffset = [&](const EventClock &c) {
+    std::int32_t hours = c.hour - c.standardHour;
+    if (hours < 0) {
+      hours = hours + 24;
+    } else if (hours > 24) {
+      hours = hours - 24;
+    }
+    return Real((zone + hours) / 24);
+  };
   Real riseOffset = 0, setOffset = 0;  // local offsets of the moon's rise and set, days
   if (!sun) {
-    auto dayShift = [](std::int32_t hours) {
-      if (hours < 0) return hours + 24;
-      if (hours > 24) return hours - 24;
-      return hours;
-    };
-    riseOffset = (zone + dayShift(rise.hour - rise.standardHour)) / 24;
-    setOffset = (zone + dayShift(set.hour - set.standardHour)) / 24;
+    riseOffset = localOffset(rise);
+    setOffset = localOffset(set);
   }
 
   Real riseAzimuth, setAzimuth;
@@ -375,6 +419,23 @@ void RiseAndSet(std::int16_t body, std::int16_t jan1Weekday, std::int16_t countr
   rise = localClock(m1);
   EventClock transit = localClock(m0);
   set = localClock(m2);
+  if (!sun) {
+    // The transit of the local day, one lunar day on or back when the one
+    // found falls on a neighbouring day.
+    const Real transitOffset = localOffset(transit);
+    Real local = m0 + transitOffset;
+    if (local > 1 || local < 0) {
+      const Real lunarDay = LunarDay(ra, m0);
+      m0 = local > 1 ? m0 - lunarDay : m0 + lunarDay;
+      m0 = m0 + TransitCorrection(theta0, longitude, ra, EphemerisTime(year), m0) + 0.0002L;
+      local = m0 + transitOffset;
+      if (local > 1 || local < 0) {
+        transit.hour = transit.minute = kNoEvent;
+      } else {
+        transit = localClock(m0);
+      }
+    }
+  }
   const std::int16_t riseLocal = rise.hour;
   const std::int16_t setLocal = set.hour;
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "calendar/feasts.h"
+#include "calendar/summer_time.h"
 
 namespace kal {
 
@@ -58,11 +59,16 @@ std::string SeasonTimeText(std::string_view prefix, int hour, int minute, bool c
 
 std::string DayEventText(int day, int month, int year, const DayEventOptions &options, const EventPlace &place,
                          const Orbit &orbit) {
-  const CalendarYear y = CalendarYear::Of(year);
+  const CalendarYear y = CalendarYear::Of(year, options.mode);
   const int country = place.dstCountry;
   const bool britishIsles = country >= kEngland && country <= kEire;
+  const bool unitedKingdom = country >= kEngland && country <= kNorthernIreland;
   const MovableFeastTable feasts = MovableFeastsOf(y);
   auto feast = [&](Feast f) { return On(feasts[f]); };
+  // The days summer time begins and ends for a code; a day of 0 matches no date.
+  auto summer = [&](int code) { return SummerTimeDaysOf(code, year, orbit); };
+  auto begins = [](const SummerTimeDays &d) { return d.begins.value_or(DayMonth{}); };
+  auto ends = [](const SummerTimeDays &d) { return d.ends.value_or(DayMonth{}); };
 
   DayText text({day, month});
 
@@ -92,88 +98,104 @@ std::string DayEventText(int day, int month, int year, const DayEventOptions &op
   text.When(britishIsles, feast(Feast::GoodFriday), "Good Friday");
   text.When(true, {25, 12}, "Christmas Day");
 
-  const DstChange british = DstChangeDays(DstRuleSet::British, y);
-  const DstChange european = DstChangeDays(DstRuleSet::European, y);
-  const DstChange northAmerican = DstChangeDays(DstRuleSet::NorthAmerican, y);
-  const DstChange australian = DstChangeDays(DstRuleSet::Australian, y);
-  const DstChange newZealand = DstChangeDays(DstRuleSet::NewZealand, y);
-  const DayMonth britishBegin{british.beginDay, british.beginMonth}, britishEnd{british.endDay, british.endMonth};
-  const DayMonth europeanBegin{european.beginDay, european.beginMonth}, europeanEnd{european.endDay, european.endMonth};
-  const DayMonth northAmericanBegin{northAmerican.beginDay, northAmerican.beginMonth};
-  const DayMonth northAmericanEnd{northAmerican.endDay, northAmerican.endMonth};
-
   switch (country) {
     case kAustralia:
     case kNewZealand: {
       const bool nz = country == kNewZealand, au = !nz;
+      const SummerTimeDays own = summer(country);
+      const std::optional<DateOfYear> matariki = nz ? Matariki(y) : std::nullopt;
       text.FirstOf({
           {{SecondJanuaryHoliday(y).day, 1}, "New Year Bank Holiday", nz},
           {{AustraliaDay(y).day, 1}, "Australia Day", au},
-          {{WaitangiDay(y), 2}, "Waitangi Day", nz},
-          {{AnzacDay(y).day, 4}, "Anzac Day"},
-          {{QueensBirthday(y, nz), 6}, "Queen's Birthday"},
+          {{WaitangiDay(y).day, 2}, "Waitangi Day", nz},
+          {{AnzacDay(y, nz).day, 4}, "Anzac Day"},
+          {{SovereignsBirthday(y, nz), 6}, SovereignIsQueen(year) ? "Queen's Birthday" : "King's Birthday"},
+          {matariki ? On(*matariki) : DayMonth{}, "Matariki", nz},
           {feast(Feast::EasterSaturday), "Easter Saturday", au},
           {{NzLabourDay(y), 10}, "Labour Day Holiday", nz},
-          {{australian.beginDay, australian.beginMonth}, "Daylight Saving Time Begins", au},
-          {{australian.endDay, australian.endMonth}, "Daylight Saving Time Ends", au},
-          {{newZealand.beginDay, newZealand.beginMonth}, "Daylight Saving Time Begins", nz},
-          {{newZealand.endDay, newZealand.endMonth}, "Daylight Saving Time Ends", nz},
+          {{AustralianLabourDay(y), 10}, "Labour Day Holiday", au},
+          {begins(own), "Daylight Saving Time Begins"},
+          {ends(own), "Daylight Saving Time Ends"},
       });
       break;
     }
-    case kWorld:
+    case kWorld: {
+      const SummerTimeDays european = summer(kEurope), northAmerican = summer(kUsa), british = summer(kEngland);
       text.FirstOf({
-          {europeanBegin, "European Summer Time Begins (2:00 am)"},
-          {europeanEnd, "European Summer Time Ends (2:00 am)"},
-          {northAmericanBegin, "Daylight Saving Time Begins (2:00 am)"},
-          {northAmericanEnd, "Daylight Saving Time Ends (2:00 am)"},
-          {britishBegin, "British Summer Time Begins (1:00 am)"},
-          {britishEnd, "British Summer Time Ends (2:00 am)"},
+          {begins(european), "European Summer Time Begins (2:00 am)"},
+          {ends(european), "European Summer Time Ends (2:00 am)"},
+          {begins(northAmerican), "Daylight Saving Time Begins (2:00 am)"},
+          {ends(northAmerican), "Daylight Saving Time Ends (2:00 am)"},
+          {begins(british), "British Summer Time Begins (1:00 am)"},
+          {ends(british), "British Summer Time Ends (2:00 am)"},
       });
       break;
-    case kCanada:
+    }
+    case kCanada: {
+      const SummerTimeDays own = summer(kCanada);
+      const std::optional<DateOfYear> truthAndReconciliation = TruthAndReconciliationDay(y);
       text.FirstOf({
           {{CommonwealthDay(y), 3}, "Commonwealth Day"},
-          {{VictoriaDay(y), 5}, "Victoria Day"},
-          {northAmericanBegin, "Daylight Saving Time Begins (2:00 am)"},
+          {{VictoriaDay(y).day, 5}, "Victoria Day"},
+          {begins(own), "Daylight Saving Time Begins (2:00 am)"},
           {{CanadaDay(y), 7}, "Canada Day"},
           {{LaborDay(y), 9}, "Labour Day"},
-          {northAmericanEnd, "Daylight Saving Time Ends (2:00 am)"},
+          {truthAndReconciliation ? On(*truthAndReconciliation) : DayMonth{},
+           "National Day for Truth and Reconciliation"},
+          {ends(own), "Daylight Saving Time Ends (2:00 am)"},
           {{ColumbusDay(y), 10}, "Thanksgiving Day"},
           {{11, 11}, "Remembrance Day"},
       });
       break;
-    case kEurope:
+    }
+    case kEurope: {
+      const SummerTimeDays own = summer(kEurope);
       text.FirstOf({
-          {europeanBegin, "European Summer Time Begins (2:00 am)"},
-          {europeanEnd, "European Summer Time Ends (2:00 am)"},
+          {begins(own), "European Summer Time Begins (2:00 am)"},
+          {ends(own), "European Summer Time Ends (2:00 am)"},
           {{1, 5}, "Labour Day"},
       });
       break;
-    case kUsa:
+    }
+    case kUsa: {
+      const SummerTimeDays own = summer(kUsa);
+      const std::optional<HolidayDay> juneteenth = Juneteenth(y);
+      const HolidayDay independence = IndependenceDay(y);
       text.FirstOf({
           {{MartinLutherKingDay(y), 1}, "Martin Luther King Day"},
           {{WashingtonsBirthday(y), 2}, "George Washington's Birthday"},
-          {northAmericanBegin, "US Daylight Saving Time Begins (2:00 am)"},
+          {begins(own), "US Daylight Saving Time Begins (2:00 am)"},
           {{UsMothersDay(y), 5}, "Mother's Day"},
           {{12, 2}, "Abraham Lincoln's Birthday"},
-          {{SpringBankHoliday(y), 5}, "Memorial Day"},
+          {{MemorialDay(y), 5}, "Memorial Day"},
+          {{19, 6}, "Juneteenth", juneteenth.has_value()},
+          {{juneteenth ? juneteenth->day : 0, 6}, "Juneteenth Holiday"},
+          {{4, 7}, "Independence Day"},
+          {{independence.day, 7}, "Independence Day Holiday"},
           {{LaborDay(y), 9}, "Labor Day"},
           {{ColumbusDay(y), 10}, "Columbus Day"},
           {{VeteransDay(y), 11}, "Veterans' Day"},
           {{UsThanksgiving(y), 11}, "Thanksgiving Day"},
           {{FathersDay(y), 6}, "Father's Day"},
-          {northAmericanEnd, "US Daylight Saving Time Ends (2:00 am)"},
+          {ends(own), "US Daylight Saving Time Ends (2:00 am)"},
       });
       break;
-    case kEire:
+    }
+    case kEire: {
+      const std::optional<int> mayDay = EireMayDay(y);
+      const std::optional<HolidayDay> brigid = StBrigidsDay(y);
+      const std::optional<SpecialHoliday> special = EireSpecialHoliday(y);
       text.FirstOf({
           {{17, 3}, "St. Patrick's Day"},
+          {{brigid ? brigid->day : 0, 2}, "St. Brigid's Day"},
+          {special ? On(special->date) : DayMonth{}, special ? std::string(special->text) : std::string()},
+          {{mayDay.value_or(0), 5}, "May Day Bank Holiday"},
           {{JuneBankHoliday(y), 6}, "June Bank Holiday"},
           {{AugustBankHoliday(y), 8}, "August Bank Holiday"},
           {{OctoberBankHoliday(y), 10}, "October Bank Holiday"},
       });
       break;
+    }
     case kNorthernIreland:
       text.FirstOf({{{12, 7}, "Orangeman's Day"}, {{17, 3}, "St. Patrick's Day"}});
       break;
@@ -200,9 +222,11 @@ std::string DayEventText(int day, int month, int year, const DayEventOptions &op
     return Candidate{{seasons[s].day, 3 * s + 3},
                      SeasonTimeText(prefix, seasons[s].hour, seasons[s].minute, options.Clock24)};
   };
+  const std::optional<HolidayDay> usNewYear = UsNewYearHoliday(y);
+  const int newYearHoliday = country == kUsa ? (usNewYear ? usNewYear->day : 0) : NewYearHoliday(y).day;
   text.FirstOf({
       {{1, 1}, "New Year's Day"},
-      {{NewYearHoliday(y).day, 1}, "New Year Holiday"},
+      {{newYearHoliday, 1}, "New Year Holiday"},
       season(kMarchEquinox, south ? "Autumn Begins (" : "Spring Begins ("),
       season(kJuneSolstice, south ? "Winter Begins (" : "Summer Begins ("),
       season(kSeptemberEquinox, country == kUsa ? "Fall Begins (" : south ? "Spring Begins (" : "Autumn Begins ("),
@@ -215,32 +239,37 @@ std::string DayEventText(int day, int month, int year, const DayEventOptions &op
   text.When(country == kEngland || country == kWales || country == kScotland || country == kEire,
             feast(Feast::ShroveTuesday), "Shrove Tuesday");
   if (britishIsles) {
+    const SummerTimeDays british = summer(country);
     text.FirstOf({
-        {britishBegin, "British Summer Time Begins (1:00 am)"},
-        {britishEnd, "British Summer Time Ends (2:00 am)"},
+        {begins(british), "British Summer Time Begins (1:00 am)"},
+        {ends(british), "British Summer Time Ends (2:00 am)"},
         {feast(Feast::MothersDay), "Mother's Day"},
         {{FathersDay(y), 6}, "Father's Day"},
     });
   }
-  if (country >= kEngland && country <= kNorthernIreland) {
+  if (unitedKingdom) {
     text.FirstOf({
-        {{MayDayBankHoliday(y), 5}, "May Day Bank Holiday"},
-        {{SpringBankHoliday(y), 5}, "Spring Bank Holiday"},
+        {{MayDayBankHoliday(y).day, 5}, "May Day Bank Holiday"},
+        {On(SpringBankHoliday(y)), "Spring Bank Holiday"},
     });
+    for (const auto &special : UkSpecialBankHolidays(y))
+      if (special) text.When(true, On(special->date), special->text);
   }
   text.When(country == kEngland || country == kWales || country == kNorthernIreland, {SummerBankHoliday(y), 8},
             "August Bank Holiday");
 
   const DayMonth boxingDay{BoxingDayHoliday(y).day, 12};
-  const int christmas = ChristmasWeekday(y);
-  const bool christmasOnWeekend = christmas == kSaturday || christmas == kSunday;
-  text.When(country >= kEngland && country <= kNorthernIreland, boxingDay, "Boxing Day");
+  const std::optional<HolidayDay> usChristmas = UsChristmasHoliday(y);
+  text.When(unitedKingdom, boxingDay, "Boxing Day");
   text.When(country == kEire, boxingDay, "St. Stephen's Holiday");
-  text.When(country == kCanada || country == kAustralia || country == kNewZealand,
-            christmas == kFriday ? DayMonth{26, 12} : boxingDay, "Christmas Holiday");
-  text.When(country == kUsa && christmasOnWeekend, boxingDay, "Christmas Holiday");
+  text.When(country == kCanada || country == kAustralia || country == kNewZealand, boxingDay, "Christmas Holiday");
+  text.When(country == kUsa && usChristmas.has_value(), {usChristmas ? usChristmas->day : 0, 12},
+            "Christmas Holiday");
   text.When(country == kEurope, {26, 12}, "Christmas Holiday");
-  text.When(britishIsles && christmasOnWeekend, {christmas == kSaturday ? 28 : 27, 12}, "Holiday Tuesday");
+  const std::optional<int> christmasTuesday = ChristmasTuesday(y);
+  text.When((britishIsles || country == kCanada || country == kAustralia || country == kNewZealand) &&
+                christmasTuesday.has_value(),
+            {christmasTuesday.value_or(0), 12}, "Holiday Tuesday");
   return text.Take();
 }
 

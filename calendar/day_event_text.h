@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "astro/binding/orbit.h"
+#include "calendar/calendar_unit.h"
 #include "calendar/seasons.h"
 
 namespace kal {
@@ -16,9 +17,11 @@ struct DayEventOptions {
   bool ShowChristian = true;
   bool ShowNational = true;
   bool Clock24 = false;
+  CalendarMode mode = CalendarMode::Gregorian;  // the calendar of the date
 };
 
-// The text for a Gregorian date; empty when no rule matches.
+// The text for a date of the calendar `options.mode`; empty when no rule
+// matches.
 std::string DayEventText(int day, int month, int year, const DayEventOptions &options, const EventPlace &place,
                          const Orbit &orbit);
 

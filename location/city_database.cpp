@@ -98,6 +98,10 @@ int CityGroupButton(int group) {
   return g ? g->button : 0;
 }
 
+bool CityKeepsStandardTime(int group, int index) {
+  return group >= kFirstCityGroup && group <= kLastCityGroup && IsStandardTimePlace(group, index);
+}
+
 PlaceTexts LoadCity(int group, int index) {
   PlaceTexts texts;
   if (index < 0 || index >= CityCount(group)) return texts;

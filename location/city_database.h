@@ -29,6 +29,11 @@ int CityCount(int group);
 std::string_view CityGroupLabel(int group);
 int CityGroupButton(int group);
 
+// Whether a place of the database keeps standard time all year although its
+// daylight-saving code keeps summer time (Phoenix, Regina, Brisbane, Moscow:
+// their own zones keep none); false for any other group and index.
+bool CityKeepsStandardTime(int group, int index);
+
 // The eight strings of a place, each cut to 80 characters; all empty when the
 // group or index has no place.
 PlaceTexts LoadCity(int group, int index);

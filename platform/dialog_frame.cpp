@@ -475,10 +475,20 @@ int DialogFrame::Execute() {
 void DialogFrame::ShowModeless() {
   ended_ = false;
   setModal(false);
-  if (layout() != nullptr) layout()->activate();
-  OrderTabsByPosition();
+  PrepareToShow();
   show();
   raise();
+}
+
+void DialogFrame::PrepareToShow() {
+  // A dialog is as large as its contents ask and no larger: the desktop
+  // offers no resizing or maximising of it.
+  if (layout() != nullptr) {
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+  }
+  adjustSize();
+  OrderTabsByPosition();
 }
 
 void DialogFrame::OrderTabsByPosition() {
@@ -565,8 +575,7 @@ DialogRunner *DialogRunner::Install(DialogRunner *runner) {
 
 int DesktopDialogRunner::Run(DialogFrame &dialog) {
   dialog.setModal(true);
-  dialog.adjustSize();
-  dialog.OrderTabsByPosition();
+  dialog.PrepareToShow();
   dialog.exec();
   return dialog.Result();
 }
@@ -582,9 +591,8 @@ void FakeDialogRunner::Expect(const std::string &resourceName, Script script) {
 }
 
 int FakeDialogRunner::Run(DialogFrame &dialog) {
-  dialog.adjustSize();
+  dialog.PrepareToShow();
   dialog.show();
-  dialog.OrderTabsByPosition();
   const std::size_t index = runs.size();
   runs.push_back({dialog.ResourceName(), dialog.Caption(), kIdCancel});
   std::deque<Script> *queue = nullptr;

@@ -169,8 +169,10 @@ class DialogFrame : public QDialog {
   // Shows the dialog without waiting (the status box of a long task).
   void ShowModeless();
 
-  // Puts the tab order from top to bottom as the controls now lie; the
-  // runners call it once the layout is done.
+  // Fixes the dialog's size to what its layout asks and puts the tab order
+  // from top to bottom as the controls then lie; the runners call it before
+  // the dialog is shown.
+  void PrepareToShow();
   void OrderTabsByPosition();
 
  protected:

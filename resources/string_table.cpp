@@ -1,8 +1,10 @@
 #include "resources/string_table.h"
 
 #include <cstddef>
+#include <set>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 extern const unsigned char kDayTableTsv[];
@@ -11,6 +13,8 @@ extern const unsigned char kOnThisDayTsv[];
 extern const std::size_t kOnThisDayTsv_size;
 extern const unsigned char kCitiesTsv[];
 extern const std::size_t kCitiesTsv_size;
+extern const unsigned char kStandardTimePlacesTsv[];
+extern const std::size_t kStandardTimePlacesTsv_size;
 
 namespace kal {
 
@@ -75,7 +79,22 @@ std::unordered_map<int, std::string> Build() {
   return table;
 }
 
+// standard_time_places.tsv: group, index, name, zone.
+std::set<std::pair<int, int>> BuildStandardTimePlaces() {
+  std::set<std::pair<int, int>> places;
+  ForEachLine(View(kStandardTimePlacesTsv, kStandardTimePlacesTsv_size), [&](std::string_view line) {
+    auto fields = SplitTabs(line);
+    if (fields.size() == 4) places.insert({ToInt(fields[0]), ToInt(fields[1])});
+  });
+  return places;
+}
+
 }  // namespace
+
+bool IsStandardTimePlace(int group, int index) {
+  static const std::set<std::pair<int, int>> places = BuildStandardTimePlaces();
+  return places.count({group, index}) != 0;
+}
 
 std::optional<std::string> LoadString(int id) {
   static const std::unordered_map<int, std::string> table = Build();

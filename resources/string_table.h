@@ -12,4 +12,8 @@ namespace kal {
 // The string with that number, or nothing when there is none.
 std::optional<std::string> LoadString(int id);
 
+// Whether the place `index` of city group `group` is one of the table of
+// places that keep standard time all year (standard_time_places.tsv).
+bool IsStandardTimePlace(int group, int index);
+
 }  // namespace kal

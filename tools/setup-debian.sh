@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Kalendrion needs on Debian 12.
+# Installs what building, running and testing Kalendrion needs on Debian 12
+# (liberfa-dev only for the comparison in bench/positions_bench).
 # Run as root, or as a user who may use sudo.  With --sanitize also what the
 # checking build needs: clang with its sanitizer and fuzzer run times, and
 # the symbolizer for readable reports.
@@ -10,8 +11,9 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev googletest libbenchmark-dev
+  liberfa-dev
   fonts-liberation fonts-wine fonts-dejavu-core
-  libcanberra-dev libxcb1-dev tzdata xvfb xauth
+  libcanberra-dev libxcb1-dev tzdata python3 xvfb xauth
   poppler-utils
   libical-dev python3-icalendar
   dpkg-dev file desktop-file-utils appstream lintian librsvg2-bin groff-base man-db

@@ -158,8 +158,10 @@ std::string TimeEquationText(double eqTimeHours) {
   const double minutes = eqTimeHours * 60;
   const long m = static_cast<long>(std::trunc(minutes));
   const long s = std::labs(static_cast<long>(std::trunc((minutes - m) * 60)));
-  return "Time Equation: " + std::to_string(m) + (std::labs(m) == 1 ? " min " : " mins ") + std::to_string(s) +
-         (s == 1 ? " sec" : " secs");
+  // Less than a minute behind has no sign in its minutes: the text gives it.
+  const std::string sign = m == 0 && minutes < 0 && s != 0 ? "-" : "";
+  return "Time Equation: " + sign + std::to_string(m) + (std::labs(m) == 1 ? " min " : " mins ") +
+         std::to_string(s) + (s == 1 ? " sec" : " secs");
 }
 
 AstroDataTexts ComposeAstroData(const AstroMoment &moment, const ViewSettings &settings,
@@ -293,7 +295,9 @@ AstroDataTexts ComposeAstroData(const AstroMoment &moment, const ViewSettings &s
                               (moon.riseHour == 88 ? std::string("N/A") : time(moon.riseHour, moon.riseMinute));
     const std::string second = std::string(setsFirst ? "Moonrise: " : "Moonset: ") +
                                (secondMissing ? std::string("N/A") : time(moon.setHour, moon.setMinute));
-    const std::string transit = "Transit: " + time(moon.transitHour, moon.transitMinute);
+    const bool transits = moon.transitHour != 88;  // none on this local day
+    const std::string transit =
+        "Transit: " + (transits ? time(moon.transitHour, moon.transitMinute) : std::string("N/A"));
     lines[11] = setsFirst ? first + ", " + second + ", " + transit : first + ", " + transit + ", " + second;
 
     lines[13] = std::string(setsFirst ? "Azimuth at set: " : "Azimuth at rise: ") +
@@ -303,7 +307,7 @@ AstroDataTexts ComposeAstroData(const AstroMoment &moment, const ViewSettings &s
                    AngleWithPoint(moonAzimuthAt(moon.setHour, moon.setMinute));
     }
   }
-  if (moon.status != 1 && !(setsFirst && secondMissing)) {
+  if (moon.status != 1 && !(setsFirst && secondMissing) && moon.transitHour != 88) {
     const double jdTransit = MomentJulianDay(day, month, year, moon.transitHour, moon.transitMinute, orbit);
     lines[15] = AltitudeAtTransit(orbit.NowTimes(jdTransit, lat, lon, zone, dstActive, 1).moonAltitude);
   }

@@ -43,9 +43,7 @@ void TStatusDialog::Show(const std::string &line1) {
   running_ = true;
   stepShown_.invalidate();
   setWindowModality(Qt::ApplicationModal);
-  layout()->activate();
-  adjustSize();
-  OrderTabsByPosition();
+  PrepareToShow();
   show();
   raise();
   activateWindow();

@@ -229,7 +229,8 @@ std::string MoonBlock(const RiseSetResult &moon) {
   const bool secondMissing = moon.setHour == kNoEvent;
   const std::string first = TwoDigitTime(moon.riseHour, moon.riseMinute);
   const std::string second = secondMissing ? std::string("*****") : TwoDigitTime(moon.setHour, moon.setMinute);
-  const std::string transit = TwoDigitTime(moon.transitHour, moon.transitMinute);
+  const std::string transit =
+      moon.transitHour == kNoEvent ? std::string("*****") : TwoDigitTime(moon.transitHour, moon.transitMinute);
   switch (moon.status) {
     case 1:
       return moon.aboveHorizon ? "* Constantly Above Horizon *" : "* Constantly Below Horizon *";

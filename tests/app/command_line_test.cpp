@@ -237,6 +237,12 @@ TEST_F(Commands, YearRangesFollowTheSettings) {
   EXPECT_EQ(Run({"report", "daily", "--year", "1752", "--month", "9"}).exitCode, 2);
   EXPECT_EQ(Run({"--city", "9:108", "report", "daily", "--year", "1582", "--month", "9"}).exitCode, 0);
   EXPECT_EQ(Run({"--city", "9:108", "report", "daily", "--year", "1582", "--month", "10"}).exitCode, 2);
+  // The Julian calendar has no events list: said so, and nothing printed.
+  const ProgramResult events = Run({"events", "--year", "1700"});
+  EXPECT_EQ(events.exitCode, 1);
+  EXPECT_TRUE(events.out.empty());
+  EXPECT_EQ(events.err, "kalendrion: the Julian calendar has no events list; switch the Julian calendar off to "
+                        "list a year's events\n");
 
   EXPECT_EQ(Run({"ical", "--year", "1753"}).exitCode, 0) << "an iCalendar file counts in the Gregorian calendar";
 
@@ -245,6 +251,17 @@ TEST_F(Commands, YearRangesFollowTheSettings) {
   EXPECT_EQ(Run({"--city", "9:108", "events", "--year", "1583"}).exitCode, 0);
   EXPECT_EQ(Run({"events", "--year", "1583"}).exitCode, 2);
   EXPECT_EQ(Run({"astro", "--date", "1900-02-29"}).exitCode, 2);
+}
+
+// Phoenix keeps standard time all year although the U.S.A. keep summer
+// time: a run there shows none.
+TEST_F(Commands, APlaceThatKeepsStandardTimeGetsNoSummerTime) {
+  const ProgramResult phoenix = Run({"--city", "1:91", "astro", "--date", "2027-07-01"});
+  ASSERT_EQ(phoenix.exitCode, 0) << phoenix.err;
+  EXPECT_EQ(Lines(phoenix.out)[3], "Daylight Saving: Automatic (Inactive); Time Zone: (-7.0)");
+  const ProgramResult denver = Run({"--city", "1:3", "astro", "--date", "2027-07-01"});  // Albuquerque
+  ASSERT_EQ(denver.exitCode, 0) << denver.err;
+  EXPECT_EQ(Lines(denver.out)[3], "Daylight Saving: Automatic (Active); Time Zone: (-7.0)");
 }
 
 TEST_F(Commands, ReportAllWritesTheThreeFilesWithoutASettingsFile) {

@@ -8,11 +8,12 @@
 #include "app/main_window_layout.h"
 #include "app/main_window_navigation.h"
 #include "app/main_window_places.h"
+#include "location/location.h"
 
 namespace kal {
 namespace {
 
-constexpr int kEngland = 0, kEurope = 6, kAustralia = 9;
+constexpr int kEngland = 0, kUsa = 5, kEurope = 6, kCanada = 7, kAustralia = 9;
 
 MonthGrid Grid(int month, int year, WeekStart start = WeekStart::Monday, bool julian = false, int dstCountry = 0) {
   GridRequest request;
@@ -371,14 +372,29 @@ TEST(NavigationTest, ClampToTheRangeAndTheReform) {
 }
 
 TEST(RecentPlaceClockTest, AustralianZonesWithoutDaylightSaving) {
-  EXPECT_TRUE(DstExemptPlace(false, kAustralia, 10, true, 27));    // Brisbane
-  EXPECT_FALSE(DstExemptPlace(false, kAustralia, 10, true, 33));   // Sydney
-  EXPECT_TRUE(DstExemptPlace(false, kAustralia, 9.5, true, 12));   // Darwin
-  EXPECT_FALSE(DstExemptPlace(false, kAustralia, 9.5, true, 34));  // Adelaide
-  EXPECT_TRUE(DstExemptPlace(false, kAustralia, 8, true, 31));     // Perth
-  EXPECT_FALSE(DstExemptPlace(false, kEngland, 0, false, 51));
-  EXPECT_TRUE(DstExemptPlace(true, kEngland, 0, false, 51));
-  EXPECT_FALSE(DstExemptPlace(false, kAustralia, 10, false, 20));  // north of the equator
+  // An own place (group 10) by its zone and latitude.
+  constexpr int kOwn = kOwnPlaceGroup, kNoIndex = -1;
+  EXPECT_TRUE(DstExemptPlace(false, kOwn, kNoIndex, kAustralia, 10, true, 27));    // Brisbane
+  EXPECT_FALSE(DstExemptPlace(false, kOwn, kNoIndex, kAustralia, 10, true, 33));   // Sydney
+  EXPECT_TRUE(DstExemptPlace(false, kOwn, kNoIndex, kAustralia, 9.5, true, 12));   // Darwin
+  EXPECT_FALSE(DstExemptPlace(false, kOwn, kNoIndex, kAustralia, 9.5, true, 34));  // Adelaide
+  EXPECT_TRUE(DstExemptPlace(false, kOwn, kNoIndex, kAustralia, 8, true, 31));     // Perth
+  EXPECT_FALSE(DstExemptPlace(false, kOwn, kNoIndex, kEngland, 0, false, 51));
+  EXPECT_TRUE(DstExemptPlace(true, kOwn, kNoIndex, kEngland, 0, false, 51));
+  EXPECT_FALSE(DstExemptPlace(false, kOwn, kNoIndex, kAustralia, 10, false, 20));  // north of the equator
+}
+
+// Places of the city database whose own zone keeps no summer time in a
+// country that does, whatever their zone and latitude say.
+TEST(RecentPlaceClockTest, DatabasePlacesThatKeepStandardTime) {
+  EXPECT_TRUE(DstExemptPlace(false, 1, 91, kUsa, -7, false, 33));   // Phoenix
+  EXPECT_TRUE(DstExemptPlace(false, 1, 99, kCanada, -6, false, 50));  // Regina
+  EXPECT_TRUE(DstExemptPlace(false, 9, 94, kEurope, 3, false, 55));   // Moscow
+  EXPECT_TRUE(DstExemptPlace(false, 9, 118, kEurope, 0, false, 64));  // Reykjavik
+  EXPECT_TRUE(DstExemptPlace(false, 4, 3, kAustralia, 10, true, 27));  // Brisbane
+  EXPECT_FALSE(DstExemptPlace(false, 1, 83, kUsa, -5, false, 40));   // New York
+  EXPECT_FALSE(DstExemptPlace(false, 1, 3, kUsa, -7, false, 35));    // Albuquerque keeps summer time
+  EXPECT_FALSE(DstExemptPlace(false, 9, 108, kEurope, 1, false, 48));  // Paris
 }
 
 TEST(RecentPlaceClockTest, ClocksInOtherZones) {

@@ -650,6 +650,18 @@ TEST_F(MainWindowTest, UsingARecentPlaceLoadsItAndSaves) {
   EXPECT_EQ(content.substr(0, 15), "+\r\n0\r\n1\r\n.\r\n0\r\n");
 }
 
+// Phoenix keeps standard time: taken from the list it gets no summer time,
+// and a place that keeps summer time gets it back.
+TEST_F(MainWindowTest, ARecentPlaceThatKeepsStandardTimeGetsNoSummerTime) {
+  Grab("recent-place-standard-time");
+  Shell().settings.RecentPlaces[5] = {1, 91};
+  Window().CommandEntry(2005);
+  EXPECT_EQ(Shell().settings.PositionCity, 91);
+  EXPECT_TRUE(Shell().settings.DstSuppressed);
+  Window().CommandEntry(2002);  // New York
+  EXPECT_FALSE(Shell().settings.DstSuppressed);
+}
+
 // ---------------------------------------------------------------------------
 // Right clicks, keys
 

@@ -51,6 +51,10 @@ TEST(DstSuppressedAfterChoice, AustralianPlacesThatKeepStandardTime) {
   EXPECT_FALSE(PlaceKeepsStandardTime(adelaide));
   EXPECT_FALSE(PlaceKeepsStandardTime(canberra));
   EXPECT_FALSE(PlaceKeepsStandardTime(Place(2, 135)));
+  // Database places whose own zones keep no summer time.
+  EXPECT_TRUE(PlaceKeepsStandardTime(Place(1, 91)));   // Phoenix
+  EXPECT_TRUE(PlaceKeepsStandardTime(Place(9, 94)));   // Moscow
+  EXPECT_FALSE(PlaceKeepsStandardTime(Place(1, 83)));  // New York
 
   Settings s = FirstRunSettings(true);
   EXPECT_TRUE(DstSuppressedAfterChoice(s, darwin));

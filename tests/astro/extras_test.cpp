@@ -200,6 +200,37 @@ TEST_P(Extras, SunAtNoonAndAtSunriseInLondon) {
   EXPECT_NEAR(now.sunAzimuth, rise.riseAzimuth, 0.5);
 }
 
+// Positions belong to the universal instant of the clock time: the same
+// moment read on clocks of other zones, with or without the summer hour,
+// gives the same sky.  Taking the clock time as universal time put the
+// moon some 5 degrees off at zone +10 (Sydney, 16 January 2025, 21:00).
+TEST_P(Extras, NowTimesTakesTheUniversalInstantOfTheClockTime) {
+  const double sydneyLatitude = -33.87, sydneyLongitude = -151.2;
+  const double ut = orbit().GregToJul(16 + 10.0 / 24, 1, 2025);  // 10:00 UT
+  const auto atGreenwichClock = orbit().NowTimes(ut, sydneyLatitude, sydneyLongitude, 0, false, 3);
+  struct Clock {
+    double zone;
+    bool dst;
+  } clocks[] = {{10, false}, {10, true}, {-8, false}, {5.5, true}};
+  for (const Clock &c : clocks) {
+    const double clock = ut + (c.zone + (c.dst ? 1 : 0)) / 24;
+    const auto now = orbit().NowTimes(clock, sydneyLatitude, sydneyLongitude, c.zone, c.dst, 3);
+    SCOPED_TRACE(std::to_string(c.zone) + (c.dst ? " with summer time" : ""));
+    EXPECT_NEAR(now.moonAltitude, atGreenwichClock.moonAltitude, 0.002);
+    EXPECT_NEAR(now.moonAzimuth, atGreenwichClock.moonAzimuth, 0.005);
+    EXPECT_NEAR(now.sunAltitude, atGreenwichClock.sunAltitude, 0.002);
+    EXPECT_NEAR(now.moonRA, atGreenwichClock.moonRA, 0.002);
+    EXPECT_NEAR(now.moonLitPercent, atGreenwichClock.moonLitPercent, 0.01);
+  }
+  // At the moon's transit by RISEANDSET (Sydney, zone +10 and summer time)
+  // the moon stands on the meridian, north of the zenith.
+  const auto moon = orbit().RiseAndSet(0, 2, 9, 16, 1, 2025, sydneyLatitude, sydneyLongitude, 10, false, 0);
+  ASSERT_NE(moon.transitHour, 88);
+  const double transit = orbit().GregToJul(16 + (moon.transitHour + moon.transitMinute / 60.0) / 24, 1, 2025);
+  const auto onMeridian = orbit().NowTimes(transit, sydneyLatitude, sydneyLongitude, 10, true, 1);
+  EXPECT_LT(std::fabs(std::remainder(onMeridian.moonAzimuth, 360.0)), 3);
+}
+
 TEST_P(Extras, MoonLitPercentAtFullAndNewMoon) {
   // 13 January 2025 22:27 UT full moon; 29 January 12:36 UT new moon.
   auto full = orbit().NowTimes(orbit().GregToJul(13 + 22.45 / 24, 1, 2025), kLatitude, kLongitude, 0, false, 3);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "orbit_fixture.h"
 
@@ -206,22 +207,96 @@ TEST_P(RiseAndSet, SunCallLeavesTheMoonOutputsAndMoonCallTheSunOutputs) {
   EXPECT_NEAR(kal::FromReal6(moon.declination), 13.77, 0.01);
 }
 
-// All local-time steps of one call share one working date: on Saturday 26
-// October 2024 (British summer time ends on the 27th) the first moonrise
-// estimate, 23 h standard time, becomes 0 h of the 27th, and every
-// conversion after it is made for the 27th, without the summer hour.  With
-// the hour always added (DstMode 1) the same events come one hour later.
-TEST_P(RiseAndSet, LocalTimesShareOneWorkingDate) {
+// Each event keeps the summer hour of the date asked for: on Saturday 26
+// October 2024 (British summer time ends on the 27th) the moonrise at
+// 00:50 once made the conversions after it count for the 27th, without the
+// summer hour, so that the moonset came an hour early (15:06).  The whole
+// day is summer time, so the times equal those with the hour always added.
+TEST_P(RiseAndSet, EveryEventKeepsTheSummerHourOfTheDateAskedFor) {
   auto automatic = OrbitFor(GetParam()).RiseAndSet(0, Jan1Weekday(2024), 0, 26, 10, 2024, kLondon.latitude,
                                                    kLondon.longitude, 0, false, 0);
   auto always = OrbitFor(GetParam()).RiseAndSet(0, Jan1Weekday(2024), 0, 26, 10, 2024, kLondon.latitude,
                                                 kLondon.longitude, 0, false, 1);
-  EXPECT_EQ(automatic.transitHour, 7);
-  EXPECT_EQ(always.transitHour, 8);
-  EXPECT_EQ(automatic.transitMinute, always.transitMinute);
-  // The set at 15 h standard time is shown without the summer hour.
-  EXPECT_EQ(automatic.status, 2);
-  EXPECT_EQ(automatic.riseHour, 15);
+  EXPECT_EQ(automatic.status, 0);
+  EXPECT_EQ(automatic.riseHour, 0);
+  EXPECT_EQ(automatic.setHour, 16);
+  EXPECT_EQ(automatic.setMinute, 6);
+  for (auto field : {&kal::RiseSetResult::riseHour, &kal::RiseSetResult::riseMinute, &kal::RiseSetResult::transitHour,
+                     &kal::RiseSetResult::transitMinute, &kal::RiseSetResult::setHour,
+                     &kal::RiseSetResult::setMinute, &kal::RiseSetResult::status})
+    EXPECT_EQ(automatic.*field, always.*field);
+  EXPECT_EQ(automatic.eventText, always.eventText);
+}
+
+// The moon's transit belongs to the local day as its rise and set do.  Near
+// the full moon of June 2027 it comes after midnight summer time: on the
+// 17th there is none (the moon passes the meridian at 23:16 on the 16th and
+// next at 00:08 on the 18th), and those of the 18th and 19th (00:08, 01:00)
+// are no longer the following days' (01:00, 01:52).
+TEST_P(RiseAndSet, MoonTransitOfTheLocalDay) {
+  auto transit = [&](const Place &p, int day, int month) {
+    auto r = Moon(p, day, month, 2027);
+    return r.transitHour == 88 ? -1 : r.transitHour * 60 + r.transitMinute;
+  };
+  EXPECT_NEAR(transit(kLondon, 16, 6), 23 * 60 + 16, 3);
+  EXPECT_EQ(transit(kLondon, 17, 6), -1);
+  EXPECT_EQ(Moon(kLondon, 17, 6, 2027).transitMinute, 88);
+  EXPECT_NEAR(transit(kLondon, 18, 6), 0 * 60 + 8, 3);
+  EXPECT_NEAR(transit(kLondon, 19, 6), 1 * 60 + 0, 3);
+  EXPECT_NEAR(transit(kLondon, 20, 6), 1 * 60 + 52, 3);
+  // West and east of Greenwich: the day's own transit, not the day before's
+  // or after's (New York, 4 November; Sydney, 16 January in summer time).
+  EXPECT_NEAR(transit(kNewYork, 4, 11), 17 * 60 + 56, 3);
+  EXPECT_NEAR(transit(kSydney, 16, 1), 19 * 60 + 4, 3);
+}
+
+// Over a year at three places, each transit is the instant at which NOWTIMES
+// puts the moon on the meridian (within four minutes), and a day without a
+// transit has no such instant.
+TEST_P(RiseAndSet, MoonTransitsAreWhereNowTimesPutsTheMoonOnTheMeridian) {
+  const kal::Orbit &orbit = OrbitFor(GetParam());
+  struct Where {
+    Place place;
+    double meridianAzimuth;
+  } places[] = {{kLondon, 180}, {kNewYork, 180}, {kSydney, 0}};
+  for (const Where &w : places) {
+    const Place &p = w.place;
+    int withoutTransit = 0;
+    for (int n = 0; n < 365; n += 2) {
+      const int month = 1 + n / 31 % 12, day = 1 + n % 28;
+      const int year = 2027;
+      auto summer = [&](int hour) { return orbit.LocalTime(year, p.country, 0, false, 0, {day, month, hour}).hour != hour; };
+      if (summer(0) != summer(23)) continue;  // a day of 23 or 25 hours
+      const bool dst = summer(12);
+      const double jd0 = orbit.GregToJul(day, month, year);
+      // Side of the meridian at a clock minute of the day: negative before.
+      auto side = [&](double minute) {
+        const double az = orbit.NowTimes(jd0 + minute / 1440, p.latitude, p.longitude, p.zone, dst, 1).moonAzimuth;
+        return std::remainder(az - w.meridianAzimuth, 360.0);
+      };
+      std::vector<double> crossings;
+      double before = side(0);
+      for (double minute = 20; minute <= 1440; minute += 20) {
+        const double now = side(minute);
+        if (std::fabs(now) < 90 && std::fabs(before) < 90 && (before < 0) != (now < 0)) {
+          double lo = minute - 20, hi = minute;
+          for (int k = 0; k < 10; ++k) ((side((lo + hi) / 2) < 0) == (before < 0) ? lo : hi) = (lo + hi) / 2;
+          crossings.push_back(lo);
+        }
+        before = now;
+      }
+      const auto r = Moon(p, day, month, year);
+      SCOPED_TRACE(std::string(p.name) + " " + std::to_string(day) + "." + std::to_string(month));
+      if (r.transitHour == 88) {
+        ++withoutTransit;
+        EXPECT_TRUE(crossings.empty());
+      } else {
+        ASSERT_EQ(crossings.size(), 1u);
+        EXPECT_NEAR(r.transitHour * 60 + r.transitMinute, crossings[0], 4);
+      }
+    }
+    EXPECT_GE(withoutTransit, 3) << p.name;
+  }
 }
 
 // January 2025 in London: the 6th has no moonset (it sets after midnight),
@@ -273,8 +348,11 @@ TEST_P(RiseAndSet, MoonDaysOfAYearAreWellFormed) {
       EXPECT_EQ(r.riseHour == 88, r.riseMinute == 88);
       EXPECT_EQ(r.setHour == 88, r.setMinute == 88);
       EXPECT_NE(r.riseHour, 88);  // a missing event always ends up in the second pair
-      EXPECT_GE(r.transitHour, 0);
-      EXPECT_LE(r.transitHour, 23);
+      EXPECT_EQ(r.transitHour == 88, r.transitMinute == 88);
+      if (r.transitHour != 88) {
+        EXPECT_GE(r.transitHour, 0);
+        EXPECT_LE(r.transitHour, 23);
+      }
       if (r.setHour == 88) (r.status == 0 ? noSet : noRise)++;
       if (r.status == 2) ++setFirst;
       if (r.setHour != 88) {

@@ -76,10 +76,16 @@ TEST(DayEventText, RulesInTheirOrder) {
       {27, 12, 1999, kal::kEngland, kBoth, "Boxing Day"},
       {28, 12, 1999, kal::kEngland, kBoth, "Holiday Tuesday"},
       {27, 12, 1999, kal::kEire, kBoth, "St. Stephen's Holiday"},
-      {27, 12, 1999, kal::kUsa, kBoth, "Christmas Holiday"},
-      {28, 12, 1999, kal::kAustralia, kBoth, ""},  // no Holiday Tuesday in the day text
-      // Christmas 2009 on a Friday: the Christmas Holiday stays on the 26th.
-      {26, 12, 2009, kal::kCanada, kBoth, "Christmas Holiday"},
+      {24, 12, 1999, kal::kUsa, kBoth, "Christmas Holiday"},  // a Saturday is kept on the Friday before
+      {27, 12, 1999, kal::kUsa, kBoth, ""},
+      {28, 12, 1999, kal::kAustralia, kBoth, "Holiday Tuesday"},  // Boxing Day, a Sunday, kept on Tuesday
+      {27, 12, 1999, kal::kCanada, kBoth, "Christmas Holiday"},
+      {28, 12, 1999, kal::kCanada, kBoth, "Holiday Tuesday"},
+      {28, 12, 2021, kal::kNewZealand, kBoth, "Holiday Tuesday"},
+      // Christmas 2009 on a Friday: Boxing Day, a Saturday, is kept on the Monday.
+      {26, 12, 2009, kal::kCanada, kBoth, ""},
+      {28, 12, 2009, kal::kCanada, kBoth, "Christmas Holiday"},
+      {28, 12, 2009, kal::kAustralia, kBoth, "Christmas Holiday"},
       {28, 12, 2009, kal::kEngland, kBoth, "Boxing Day"},
       {28, 12, 2009, kal::kUsa, kBoth, ""},
       {26, 12, 1996, kal::kEurope, kBoth, "Christmas Holiday"},
@@ -114,7 +120,8 @@ TEST(DayEventText, RulesInTheirOrder) {
       {17, 3, 1996, kal::kUsa, kBoth, ""},
       // Canada.
       {11, 3, 1996, kal::kCanada, kBoth, "Commonwealth Day"},
-      {27, 5, 1996, kal::kCanada, kBoth, "Victoria Day"},
+      {20, 5, 1996, kal::kCanada, kBoth, "Victoria Day"},  // the Monday before 25 May
+      {27, 5, 1996, kal::kCanada, kBoth, "Whit Monday"},
       {1, 7, 1996, kal::kCanada, kBoth, "Canada Day"},
       {2, 9, 1996, kal::kCanada, kBoth, "Labour Day"},
       {14, 10, 1996, kal::kCanada, kBoth, "Thanksgiving Day"},
@@ -136,19 +143,55 @@ TEST(DayEventText, RulesInTheirOrder) {
       {27, 1, 2003, kal::kAustralia, kBoth, "Australia Day"},
       {2, 1, 1996, kal::kNewZealand, kBoth, "New Year Bank Holiday"},
       {2, 1, 1996, kal::kAustralia, kBoth, ""},
-      {5, 2, 1996, kal::kNewZealand, kBoth, "Waitangi Day"},
-      {5, 2, 1996, kal::kAustralia, kBoth, ""},
+      {6, 2, 1996, kal::kNewZealand, kBoth, "Waitangi Day"},
+      {6, 2, 1996, kal::kAustralia, kBoth, ""},
+      {8, 2, 2021, kal::kNewZealand, kBoth, "Waitangi Day"},  // a Saturday, kept on the Monday since 2014
       {25, 4, 1996, kal::kNewZealand, kBoth, "Anzac Day"},
       {10, 6, 1996, kal::kAustralia, kBoth, "Queen's Birthday"},
       {3, 6, 1996, kal::kNewZealand, kBoth, "Queen's Birthday"},
+      {10, 6, 2024, kal::kAustralia, kBoth, "King's Birthday"},
+      {3, 6, 2024, kal::kNewZealand, kBoth, "King's Birthday"},
+      {28, 6, 2024, kal::kNewZealand, kBoth, "Matariki"},
+      {28, 6, 2024, kal::kAustralia, kBoth, ""},
+      {7, 10, 2024, kal::kAustralia, kBoth, "Labour Day Holiday"},
+      {26, 4, 2027, kal::kNewZealand, kBoth, "Anzac Day"},  // a Sunday
+      {27, 1, 2025, kal::kAustralia, kBoth, "Australia Day"},
+      {28, 1, 2019, kal::kAustralia, kBoth, "Australia Day"},  // a Saturday, kept on the Monday
       {6, 4, 1996, kal::kAustralia, kBoth, "Easter Saturday"},
       {6, 4, 1996, kal::kNewZealand, kBoth, ""},
       {28, 10, 1996, kal::kNewZealand, kBoth, "Labour Day Holiday"},
       {27, 10, 1996, kal::kAustralia, kBoth, "Daylight Saving Time Begins"},
-      {3, 3, 1996, kal::kAustralia, kBoth, "Daylight Saving Time Ends"},
+      {31, 3, 1996, kal::kAustralia, kBoth, "Daylight Saving Time Ends"},
+      {3, 3, 1996, kal::kAustralia, kBoth, ""},
+      {6, 4, 2025, kal::kAustralia, kBoth, "Daylight Saving Time Ends"},
+      {5, 10, 2025, kal::kAustralia, kBoth, "Daylight Saving Time Begins"},
       {6, 10, 1996, kal::kNewZealand, kBoth, "Daylight Saving Time Begins"},
       {17, 3, 1996, kal::kNewZealand, kBoth, "Daylight Saving Time Ends"},
       {27, 10, 1996, kal::kNewZealand, kBoth, ""},
+      // Holidays the law added or moved.
+      {19, 6, 2024, kal::kUsa, kBoth, "Juneteenth"},
+      {18, 6, 2021, kal::kUsa, kBoth, "Juneteenth Holiday"},
+      {19, 6, 2020, kal::kUsa, kBoth, ""},
+      {4, 7, 2026, kal::kUsa, kBoth, "Independence Day"},
+      {3, 7, 2026, kal::kUsa, kBoth, "Independence Day Holiday"},
+      {10, 3, 2024, kal::kUsa, kBoth, "US Daylight Saving Time Begins (2:00 am)"},
+      {3, 11, 2024, kal::kUsa, kBoth, "US Daylight Saving Time Ends (2:00 am)"},
+      {7, 4, 2024, kal::kUsa, kBoth, ""},
+      {31, 10, 2021, kal::kEngland, kNationalOnly, "British Summer Time Ends (2:00 am)"},
+      {24, 10, 2021, kal::kEngland, kNationalOnly, ""},
+      {2, 10, 2023, kal::kCanada, kBoth, "National Day for Truth and Reconciliation"},
+      {5, 2, 2024, kal::kEire, kBoth, "St. Brigid's Day"},
+      {18, 3, 2022, kal::kEire, kBoth, "Special Public Holiday"},
+      {6, 5, 1996, kal::kEire, kBoth, "May Day Bank Holiday"},
+      {3, 5, 1993, kal::kEire, kBoth, ""},
+      {31, 12, 1999, kal::kEngland, kBoth, "Millennium Bank Holiday"},
+      {3, 6, 2002, kal::kScotland, kBoth, "Golden Jubilee Bank Holiday"},
+      {4, 6, 2002, kal::kEngland, kBoth, "Spring Bank Holiday"},
+      {27, 5, 2002, kal::kEngland, kBoth, ""},
+      {8, 5, 2020, kal::kNorthernIreland, kBoth, "May Day Bank Holiday"},
+      {4, 5, 2020, kal::kEngland, kBoth, ""},
+      {19, 9, 2022, kal::kWales, kBoth, "State Funeral Bank Holiday"},
+      {19, 9, 2022, kal::kEire, kBoth, ""},
       // 11..27: only feasts, Christmas, the common days and Easter Monday.
       {8, 4, 1996, 11, kNationalOnly, "Easter Monday"},
       {20, 2, 1996, 11, kBoth, ""},
@@ -194,7 +237,7 @@ TEST(DayEventText, SeasonTextsWithTheirLocalTime) {
       {20, 3, {kal::kWorld, 51.5, 10}, false, "Spring Begins (5:25 pm)"},
       {19, 3, {kal::kWorld, 51.5, -10}, true, "Spring Begins (21:25)"},
       {20, 3, {kal::kWorld, -33.9, 10}, false, "Autumn Begins (5:25 pm)"},    // negative latitude
-      {20, 3, {kal::kAustralia, 45, 10}, true, "Autumn Begins (17:25)"},      // Australia is southern anyway
+      {20, 3, {kal::kAustralia, 45, 10}, true, "Autumn Begins (18:25)"},      // southern anyway; summer time until 26 March
       {20, 3, {kal::kWorld, 51.5, 0, false, 1}, true, "Spring Begins (08:25)"},  // always one hour ahead
   };
   for (const auto &c : cases)

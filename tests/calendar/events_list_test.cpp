@@ -3,7 +3,9 @@
 // loaded library (hardware build), as in the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,7 +127,7 @@ TEST(EventsList, England2004ChristmasOnASaturday) {
       {"Mon 31 May, Spring Bank Holiday", PH}, {"Sun 06 Jun, Trinity Sunday", no},
       {"Thu 10 Jun, Corpus Christi", no},    {"Sun 20 Jun, Father's Day", no},
       {"Mon 21 Jun, Summer Begins", no},     {"Mon 30 Aug, August Bank Holiday", PH},
-      {"Wed 22 Sep, Autumn Begins", no},     {"Sun 24 Oct, BST Ends", no},
+      {"Wed 22 Sep, Autumn Begins", no},     {"Sun 31 Oct, BST Ends", no},  // the last Sunday of October
       {"Sun 28 Nov, Advent Sunday", no},     {"Tue 21 Dec, Winter Begins", no},
       {"Sat 25 Dec, Christmas Day", PH},     {"Mon 27 Dec, Boxing Day", PH},
       {"Tue 28 Dec, Holiday Tuesday", PH},   {"Fri 31 Dec, New Year's Eve", no},
@@ -146,7 +148,7 @@ TEST(EventsList, England2005ChristmasOnASunday) {
       {"Thu 26 May, Corpus Christi", no},   {"Mon 30 May, Spring Bank Holiday", PH},
       {"Sun 19 Jun, Father's Day", no},     {"Tue 21 Jun, Summer Begins", no},
       {"Mon 29 Aug, August Bank Holiday", PH}, {"Thu 22 Sep, Autumn Begins", no},
-      {"Sun 23 Oct, BST Ends", no},         {"Sun 27 Nov, Advent Sunday", no},
+      {"Sun 30 Oct, BST Ends", no},         {"Sun 27 Nov, Advent Sunday", no},
       {"Wed 21 Dec, Winter Begins", no},    {"Sun 25 Dec, Christmas Day", PH},
       {"Mon 26 Dec, Boxing Day", PH},       {"Tue 27 Dec, Holiday Tuesday", PH},
       {"Sat 31 Dec, New Year's Eve", no},
@@ -179,12 +181,14 @@ TEST(EventsList, Usa1996) {
 }
 
 TEST(EventsList, UsaChristmasHolidayOnlyAfterAWeekendChristmas) {
-  // 2004: Christmas on a Saturday, the holiday on Monday 27 December and no
-  // room left for Trinity Sunday.  2000: Veterans' Day on a Saturday is
-  // kept on Friday 10 November.
+  // 2004: Christmas on a Saturday, kept on Friday 24 December, and no room
+  // left for Trinity Sunday; New Year's Day 2005, a Saturday, is kept on
+  // New Year's Eve.  2000: Veterans' Day on a Saturday is kept on Friday 10
+  // November.
   const std::vector<Shown> shown2004 = ShownEntries(ListOf(2004, kNewYork));
   EXPECT_EQ(shown2004.size(), 28u);
-  EXPECT_EQ(shown2004[26], (Shown{"Mon 27 Dec, Christmas Holiday", PH}));
+  EXPECT_EQ(shown2004[25], (Shown{"Fri 24 Dec, Christmas Holiday", PH}));
+  EXPECT_EQ(shown2004[27], (Shown{"Fri 31 Dec, New Year's Eve", PH}));
   for (const Shown &s : shown2004) EXPECT_EQ(s.text.find("Trinity"), std::string::npos);
   bool veterans = false;
   for (const Shown &s : ShownEntries(ListOf(2000, kNewYork))) veterans |= s == Shown{"Fri 10 Nov, Veterans' Day", PH};
@@ -220,16 +224,16 @@ TEST(EventsList, Australia1996SouthernSeasons) {
   const std::vector<Shown> expected = {
       {"Mon 01 Jan, New Year's Day", PH},    {"Mon 01 Jan, New Year Holiday", PH},
       {"Tue 02 Jan, New Year Bank Holiday", no}, {"Fri 26 Jan, Australia Day", PH},
-      {"Mon 05 Feb, Waitangi Day", no},      {"Wed 21 Feb, Ash Wednesday", no},
-      {"Sun 03 Mar, DST Ends", no},          {"Wed 20 Mar, Autumn Begins", no},
-      {"Sun 31 Mar, Palm Sunday", no},       {"Fri 05 Apr, Good Friday", PH},
+      {"Tue 06 Feb, Waitangi Day", no},      {"Wed 21 Feb, Ash Wednesday", no},
+      {"Wed 20 Mar, Autumn Begins", no},     {"Sun 31 Mar, Palm Sunday", no},
+      {"Sun 31 Mar, DST Ends", no},          {"Fri 05 Apr, Good Friday", PH},
       {"Sat 06 Apr, Easter Saturday", PH},   {"Sun 07 Apr, Easter Sunday", no},
       {"Mon 08 Apr, Easter Monday", PH},     {"Thu 25 Apr, Anzac Day", PH},
       {"Thu 16 May, Ascension Day", no},     {"Sun 26 May, Whit Sunday", no},
       {"Sun 02 Jun, Trinity Sunday", no},    {"Thu 06 Jun, Corpus Christi", no},
       {"Mon 10 Jun, Queen's Birthday", PH},  {"Fri 21 Jun, Winter Begins", no},
-      {"Mon 23 Sep, Spring Begins", no},     {"Sun 27 Oct, DST Begins", no},
-      {"Mon 28 Oct, Labour Day", no},        {"Sun 01 Dec, Advent Sunday", no},
+      {"Mon 23 Sep, Spring Begins", no},     {"Mon 07 Oct, Labour Day", PH},  // the capital's
+      {"Sun 27 Oct, DST Begins", no},        {"Sun 01 Dec, Advent Sunday", no},
       {"Sun 22 Dec, Summer Begins", no},     {"Wed 25 Dec, Christmas Day", PH},
       {"Thu 26 Dec, Christmas Holiday", PH}, {"Tue 31 Dec, New Year's Eve", no},
   };
@@ -249,8 +253,8 @@ TEST(EventsList, SouthernSeasonsOutsideAustralasia) {
 }
 
 TEST(EventsList, HolidayTuesdayInAustraliaAndNewZealand) {
-  // Australia keeps the extra Tuesday after a Christmas on a Saturday or a
-  // Sunday, New Zealand only after a Christmas Sunday.
+  // Both keep Christmas Day and Boxing Day on the Monday and Tuesday after
+  // a Christmas on a Saturday or a Sunday.
   const EventPlace auckland{kal::kNewZealand, -36.9, 12};
   const auto tuesday = [](const EventsList &list) -> std::string {
     for (const EventEntry &e : list.entries)
@@ -261,7 +265,8 @@ TEST(EventsList, HolidayTuesdayInAustraliaAndNewZealand) {
   EXPECT_EQ(tuesday(ListOf(2005, kSydney)), "Tue 27 Dec, Holiday Tuesday");
   EXPECT_EQ(tuesday(ListOf(1996, kSydney)), "");
   EXPECT_EQ(tuesday(ListOf(2005, auckland)), "Tue 27 Dec, Holiday Tuesday");
-  EXPECT_EQ(tuesday(ListOf(2004, auckland)), "");
+  EXPECT_EQ(tuesday(ListOf(2004, auckland)), "Tue 28 Dec, Holiday Tuesday");
+  EXPECT_EQ(tuesday(ListOf(1996, auckland)), "");
 }
 
 TEST(EventsList, EuropeBefore1996EndsSummerTimeInSeptember) {
@@ -386,8 +391,23 @@ const std::map<std::string, int> kLabelBlanks = {
     {"Victoria Day:  Mon", 23},     {"Thanksgiving Day:  Mon", 14},    {"Commonwealth Day:  Mon", 11},
     {"Boxing Day:", 24},            {"St. Stephen's Holiday:", 9},     {"Christmas Holiday:", 15},
     {"Holiday Tuesday:  Tue", 16},  {"New Year's Eve:", 17},           {"St. Patrick's Day:", 16},
-    {"Shrove Tuesday:  Tue", 16},   {"The Epiphany:", 20},
+    {"Shrove Tuesday:  Tue", 16},   {"The Epiphany:", 20},             {"King's Birthday:", 19},
+    {"Matariki:", 29},              {"Juneteenth:", 25},               {"St. Brigid's Day:", 18},
+    {"Truth and Reconciliation:", 4}, {"Millennium Holiday:", 14},     {"Golden Jubilee:", 20},
+    {"Royal Wedding:", 18},         {"Diamond Jubilee:", 17},          {"Platinum Jubilee:", 17},
+    {"State Funeral:", 21},         {"Coronation:", 25},               {"Special Public Holiday:", 8},
 };
+
+// The blanks of a label; a label that carries its weekday is found under
+// any weekday (a moved holiday shows its own).
+std::optional<int> LabelBlanks(const std::string &label) {
+  if (const auto it = kLabelBlanks.find(label); it != kLabelBlanks.end()) return it->second;
+  for (const char *weekday : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"}) {
+    const std::string other = label.substr(0, label.size() - 3) + weekday;
+    if (const auto it = kLabelBlanks.find(other); it != kLabelBlanks.end()) return it->second;
+  }
+  return std::nullopt;
+}
 
 const char *const kWeekdayAbbreviations[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 const char *const kMonthNames[13] = {"",     "January", "February", "March",     "April",   "May",      "June",
@@ -398,7 +418,7 @@ const char *const kMonthNames[13] = {"",     "January", "February", "March",    
 // of its date, every right text "DD  Month" with its blanks.
 TEST(EventsList, EveryCountryAndYearIsWellFormed) {
   for (int country = 0; country <= 27; ++country) {
-    for (int year = 1990; year <= 2030; ++year) {
+    for (int year = 1990; year <= 2035; ++year) {
       const EventsList list = ListOf(year, {country, country == 16 ? -33.0 : 45.0, 0});
       const std::string where = "country " + std::to_string(country) + " year " + std::to_string(year);
       ASSERT_LE(list.entries.size(), 28u) << where;
@@ -418,8 +438,8 @@ TEST(EventsList, EveryCountryAndYearIsWellFormed) {
           label.resize(label.size() - appended.size());
         else
           ASSERT_EQ(label.substr(label.size() - 5), "  " + weekday) << where << ": " << e.LeftText;
-        ASSERT_TRUE(kLabelBlanks.count(label)) << where << ": " << e.LeftText;
-        ASSERT_EQ(static_cast<int>(labelStart), kLabelBlanks.at(label)) << where << ": " << label;
+        ASSERT_TRUE(LabelBlanks(label).has_value()) << where << ": " << e.LeftText;
+        ASSERT_EQ(static_cast<int>(labelStart), *LabelBlanks(label)) << where << ": " << label;
         std::string right = (e.Day < 10 ? "0" : "") + std::to_string(e.Day) + "  " + kMonthNames[e.Month];
         if (e.Month == 12 && (e.Day == 25 || e.Day == 31) && (label == "Christmas Day:" || label == "New Year's Eve:"))
           right += "    ";
@@ -437,3 +457,205 @@ TEST(EventsList, EveryCountryAndYearIsWellFormed) {
 }
 
 }  // namespace
+
+// The public holidays of each holiday set in telling years, written out
+// from the law of each country (the marked entries, in date order).  The
+// lists hold only days the events list has a row for: the regional days of
+// Canberra (Canberra Day, Reconciliation Day) are not among them.
+std::vector<std::string> PublicHolidays(int year, const EventPlace &place) {
+  std::vector<std::string> marked;
+  for (const EventEntry &e : ListOf(year, place).entries)
+    if (e.PublicHoliday) marked.push_back(kal::EventPrintText(e));
+  return marked;
+}
+
+using Holidays = std::vector<std::string>;
+
+bool Has(const Holidays &holidays, const std::string &holiday) {
+  return std::find(holidays.begin(), holidays.end(), holiday) != holidays.end();
+}
+
+TEST(PublicHolidays, UnitedKingdom) {
+  constexpr EventPlace kEdinburgh{kal::kScotland, 56, 0}, kBelfast{kal::kNorthernIreland, 54.6, 0};
+  EXPECT_EQ(PublicHolidays(2024, kLondon),
+            (Holidays{"Mon 01 Jan, New Year's Day", "Mon 01 Jan, New Year Holiday", "Fri 29 Mar, Good Friday",
+                      "Mon 01 Apr, Easter Monday", "Mon 06 May, May Day Bank Holiday",
+                      "Mon 27 May, Spring Bank Holiday", "Mon 26 Aug, August Bank Holiday",
+                      "Wed 25 Dec, Christmas Day", "Thu 26 Dec, Boxing Day"}));
+  // Christmas on a Saturday: Monday and Tuesday in its place.
+  EXPECT_EQ(PublicHolidays(2027, kLondon),
+            (Holidays{"Fri 01 Jan, New Year's Day", "Fri 01 Jan, New Year Holiday", "Fri 26 Mar, Good Friday",
+                      "Mon 29 Mar, Easter Monday", "Mon 03 May, May Day Bank Holiday",
+                      "Mon 31 May, Spring Bank Holiday", "Mon 30 Aug, August Bank Holiday",
+                      "Sat 25 Dec, Christmas Day", "Mon 27 Dec, Boxing Day", "Tue 28 Dec, Holiday Tuesday"}));
+  // New Year on a Saturday, the Platinum Jubilee, the state funeral and
+  // Christmas on a Sunday: the fullest year, every holiday kept.
+  EXPECT_EQ(PublicHolidays(2022, kLondon),
+            (Holidays{"Mon 03 Jan, New Year Holiday", "Fri 15 Apr, Good Friday", "Mon 18 Apr, Easter Monday",
+                      "Mon 02 May, May Day Bank Holiday", "Thu 02 Jun, Spring Bank Holiday",
+                      "Fri 03 Jun, Platinum Jubilee", "Mon 29 Aug, August Bank Holiday",
+                      "Mon 19 Sep, State Funeral", "Sun 25 Dec, Christmas Day", "Mon 26 Dec, Boxing Day",
+                      "Tue 27 Dec, Holiday Tuesday"}));
+  EXPECT_EQ(ListOf(2022, kLondon).entries.size(), 28u);
+  EXPECT_TRUE(Has(PublicHolidays(2020, kLondon), "Fri 08 May, May Day Bank Holiday"));
+  EXPECT_TRUE(Has(PublicHolidays(2023, kLondon), "Mon 08 May, Coronation"));
+  EXPECT_TRUE(Has(PublicHolidays(2023, kLondon), "Mon 01 May, May Day Bank Holiday"));
+  EXPECT_TRUE(Has(PublicHolidays(2011, kLondon), "Fri 29 Apr, Royal Wedding"));
+  EXPECT_TRUE(Has(PublicHolidays(2012, kLondon), "Mon 04 Jun, Spring Bank Holiday"));
+  EXPECT_TRUE(Has(PublicHolidays(2012, kLondon), "Tue 05 Jun, Diamond Jubilee"));
+  EXPECT_TRUE(Has(PublicHolidays(2002, kLondon), "Mon 03 Jun, Golden Jubilee"));
+  EXPECT_TRUE(Has(PublicHolidays(2002, kLondon), "Tue 04 Jun, Spring Bank Holiday"));
+  EXPECT_TRUE(Has(PublicHolidays(1995, kLondon), "Mon 08 May, May Day Bank Holiday"));
+  EXPECT_EQ(PublicHolidays(1999, kLondon).back(), "Fri 31 Dec, Millennium Holiday");
+  EXPECT_EQ(PublicHolidays(2024, kEdinburgh),
+            (Holidays{"Mon 01 Jan, New Year's Day", "Mon 01 Jan, New Year Holiday",
+                      "Tue 02 Jan, New Year Bank Holiday", "Fri 29 Mar, Good Friday",
+                      "Mon 06 May, May Day Bank Holiday", "Mon 27 May, Spring Bank Holiday",
+                      "Mon 05 Aug, August Bank Holiday", "Mon 02 Dec, St. Andrew's Day",
+                      "Wed 25 Dec, Christmas Day", "Thu 26 Dec, Boxing Day"}));
+  EXPECT_EQ(PublicHolidays(2027, kEdinburgh),
+            (Holidays{"Fri 01 Jan, New Year's Day", "Fri 01 Jan, New Year Holiday",
+                      "Mon 04 Jan, New Year Bank Holiday", "Fri 26 Mar, Good Friday",
+                      "Mon 03 May, May Day Bank Holiday", "Mon 31 May, Spring Bank Holiday",
+                      "Mon 02 Aug, August Bank Holiday", "Tue 30 Nov, St. Andrew's Day",
+                      "Sat 25 Dec, Christmas Day", "Mon 27 Dec, Boxing Day", "Tue 28 Dec, Holiday Tuesday"}));
+  EXPECT_EQ(PublicHolidays(2024, kBelfast),
+            (Holidays{"Mon 01 Jan, New Year's Day", "Mon 01 Jan, New Year Holiday", "Mon 18 Mar, St. Patrick's Day",
+                      "Fri 29 Mar, Good Friday", "Mon 01 Apr, Easter Monday", "Mon 06 May, May Day Bank Holiday",
+                      "Mon 27 May, Spring Bank Holiday", "Fri 12 Jul, Orangeman's Day",
+                      "Mon 26 Aug, August Bank Holiday", "Wed 25 Dec, Christmas Day", "Thu 26 Dec, Boxing Day"}));
+  EXPECT_EQ(PublicHolidays(2027, kBelfast),
+            (Holidays{"Fri 01 Jan, New Year's Day", "Fri 01 Jan, New Year Holiday", "Wed 17 Mar, St. Patrick's Day",
+                      "Fri 26 Mar, Good Friday", "Mon 29 Mar, Easter Monday", "Mon 03 May, May Day Bank Holiday",
+                      "Mon 31 May, Spring Bank Holiday", "Mon 12 Jul, Orangeman's Day",
+                      "Mon 30 Aug, August Bank Holiday", "Sat 25 Dec, Christmas Day", "Mon 27 Dec, Boxing Day",
+                      "Tue 28 Dec, Holiday Tuesday"}));
+}
+
+TEST(PublicHolidays, Eire) {
+  constexpr EventPlace kDublin{kal::kEire, 53.3, 0};
+  EXPECT_EQ(PublicHolidays(2024, kDublin),
+            (Holidays{"Mon 01 Jan, New Year's Day", "Mon 01 Jan, New Year Holiday", "Mon 05 Feb, St. Brigid's Day",
+                      "Mon 18 Mar, St. Patrick's Day", "Fri 29 Mar, Good Friday", "Mon 01 Apr, Easter Monday",
+                      "Mon 06 May, May Day Bank Holiday", "Mon 03 Jun, June Bank Holiday",
+                      "Mon 05 Aug, August Bank Holiday", "Mon 28 Oct, October Bank Holiday",
+                      "Wed 25 Dec, Christmas Day", "Thu 26 Dec, St. Stephen's Holiday"}));
+  // A full list: St. Patrick's Day still finds its place.
+  EXPECT_EQ(PublicHolidays(2027, kDublin),
+            (Holidays{"Fri 01 Jan, New Year's Day", "Fri 01 Jan, New Year Holiday", "Mon 01 Feb, St. Brigid's Day",
+                      "Wed 17 Mar, St. Patrick's Day", "Fri 26 Mar, Good Friday", "Mon 29 Mar, Easter Monday",
+                      "Mon 03 May, May Day Bank Holiday", "Mon 07 Jun, June Bank Holiday",
+                      "Mon 02 Aug, August Bank Holiday", "Mon 25 Oct, October Bank Holiday",
+                      "Sat 25 Dec, Christmas Day", "Mon 27 Dec, St. Stephen's Holiday",
+                      "Tue 28 Dec, Holiday Tuesday"}));
+  EXPECT_EQ(PublicHolidays(2022, kDublin),
+            (Holidays{"Mon 03 Jan, New Year Holiday", "Thu 17 Mar, St. Patrick's Day",
+                      "Fri 18 Mar, Special Public Holiday", "Fri 15 Apr, Good Friday", "Mon 18 Apr, Easter Monday",
+                      "Mon 02 May, May Day Bank Holiday", "Mon 06 Jun, June Bank Holiday",
+                      "Mon 01 Aug, August Bank Holiday", "Mon 31 Oct, October Bank Holiday",
+                      "Sun 25 Dec, Christmas Day", "Mon 26 Dec, St. Stephen's Holiday",
+                      "Tue 27 Dec, Holiday Tuesday"}));
+  // No May holiday before 1994.
+  for (const std::string &h : PublicHolidays(1993, kDublin)) EXPECT_EQ(h.find("May Day"), std::string::npos);
+}
+
+TEST(PublicHolidays, Usa) {
+  EXPECT_EQ(PublicHolidays(2024, kNewYork),
+            (Holidays{"Mon 01 Jan, New Year's Day", "Mon 01 Jan, New Year Holiday", "Mon 15 Jan, Martin Luther King Day",
+                      "Mon 19 Feb, Washington's Birthday", "Mon 27 May, Memorial Day", "Wed 19 Jun, Juneteenth",
+                      "Thu 04 Jul, USA Independence Day", "Mon 02 Sep, Labor Day Holiday",
+                      "Mon 14 Oct, Columbus Day Holiday", "Mon 11 Nov, Veterans' Day", "Thu 28 Nov, Thanksgiving Day",
+                      "Wed 25 Dec, Christmas Day"}));
+  // Saturdays kept on the Friday before, Sundays on the Monday after; New
+  // Year's Day 2028, a Saturday, on 31 December 2027.
+  EXPECT_EQ(PublicHolidays(2027, kNewYork),
+            (Holidays{"Fri 01 Jan, New Year's Day", "Fri 01 Jan, New Year Holiday", "Mon 18 Jan, Martin Luther King Day",
+                      "Mon 15 Feb, Washington's Birthday", "Mon 31 May, Memorial Day", "Fri 18 Jun, Juneteenth",
+                      "Mon 05 Jul, USA Independence Day", "Mon 06 Sep, Labor Day Holiday",
+                      "Mon 11 Oct, Columbus Day Holiday", "Thu 11 Nov, Veterans' Day", "Thu 25 Nov, Thanksgiving Day",
+                      "Fri 24 Dec, Christmas Holiday", "Sat 25 Dec, Christmas Day", "Fri 31 Dec, New Year's Eve"}));
+  EXPECT_EQ(PublicHolidays(2022, kNewYork),
+            (Holidays{"Mon 17 Jan, Martin Luther King Day", "Mon 21 Feb, Washington's Birthday",
+                      "Mon 30 May, Memorial Day", "Mon 20 Jun, Juneteenth", "Mon 04 Jul, USA Independence Day",
+                      "Mon 05 Sep, Labor Day Holiday", "Mon 10 Oct, Columbus Day Holiday",
+                      "Fri 11 Nov, Veterans' Day", "Thu 24 Nov, Thanksgiving Day", "Sun 25 Dec, Christmas Day",
+                      "Mon 26 Dec, Christmas Holiday"}));
+  for (const std::string &h : PublicHolidays(2020, kNewYork)) EXPECT_EQ(h.find("Juneteenth"), std::string::npos);
+}
+
+TEST(PublicHolidays, Canada) {
+  constexpr EventPlace kOttawa{kal::kCanada, 45.4, -5};
+  EXPECT_EQ(PublicHolidays(2024, kOttawa),
+            (Holidays{"Mon 01 Jan, New Year's Day", "Mon 01 Jan, New Year Holiday", "Fri 29 Mar, Good Friday",
+                      "Mon 01 Apr, Easter Monday", "Mon 20 May, Victoria Day", "Mon 01 Jul, Canada Day",
+                      "Mon 02 Sep, Labour Day Holiday", "Mon 30 Sep, Truth and Reconciliation",
+                      "Mon 14 Oct, Thanksgiving Day", "Mon 11 Nov, Remembrance Day", "Wed 25 Dec, Christmas Day",
+                      "Thu 26 Dec, Christmas Holiday"}));
+  EXPECT_EQ(PublicHolidays(2027, kOttawa),
+            (Holidays{"Fri 01 Jan, New Year's Day", "Fri 01 Jan, New Year Holiday", "Fri 26 Mar, Good Friday",
+                      "Mon 29 Mar, Easter Monday", "Mon 24 May, Victoria Day", "Thu 01 Jul, Canada Day",
+                      "Mon 06 Sep, Labour Day Holiday", "Thu 30 Sep, Truth and Reconciliation",
+                      "Mon 11 Oct, Thanksgiving Day", "Thu 11 Nov, Remembrance Day", "Sat 25 Dec, Christmas Day",
+                      "Mon 27 Dec, Christmas Holiday", "Tue 28 Dec, Holiday Tuesday"}));
+  // Saturdays and Sundays kept on the Monday after.
+  EXPECT_EQ(PublicHolidays(2023, kOttawa),
+            (Holidays{"Mon 02 Jan, New Year Holiday", "Fri 07 Apr, Good Friday", "Mon 10 Apr, Easter Monday",
+                      "Mon 22 May, Victoria Day", "Mon 03 Jul, Canada Day", "Mon 04 Sep, Labour Day Holiday",
+                      "Mon 02 Oct, Truth and Reconciliation", "Mon 09 Oct, Thanksgiving Day",
+                      "Mon 13 Nov, Remembrance Day", "Mon 25 Dec, Christmas Day", "Tue 26 Dec, Christmas Holiday"}));
+}
+
+TEST(PublicHolidays, Australia) {
+  EXPECT_EQ(PublicHolidays(2024, kSydney),
+            (Holidays{"Mon 01 Jan, New Year's Day", "Mon 01 Jan, New Year Holiday", "Fri 26 Jan, Australia Day",
+                      "Fri 29 Mar, Good Friday", "Sat 30 Mar, Easter Saturday", "Sun 31 Mar, Easter Sunday",
+                      "Mon 01 Apr, Easter Monday", "Thu 25 Apr, Anzac Day", "Mon 10 Jun, King's Birthday",
+                      "Mon 07 Oct, Labour Day", "Wed 25 Dec, Christmas Day", "Thu 26 Dec, Christmas Holiday"}));
+  EXPECT_EQ(PublicHolidays(2027, kSydney),
+            (Holidays{"Fri 01 Jan, New Year's Day", "Fri 01 Jan, New Year Holiday", "Tue 26 Jan, Australia Day",
+                      "Fri 26 Mar, Good Friday", "Sat 27 Mar, Easter Saturday", "Sun 28 Mar, Easter Sunday",
+                      "Mon 29 Mar, Easter Monday", "Mon 26 Apr, Anzac Day", "Mon 14 Jun, King's Birthday",
+                      "Mon 04 Oct, Labour Day", "Sat 25 Dec, Christmas Day", "Mon 27 Dec, Christmas Holiday",
+                      "Tue 28 Dec, Holiday Tuesday"}));
+  // A Saturday Anzac Day stays; Boxing Day on a Saturday is kept on Monday
+  // the 28th; 2025: Australia Day on a Sunday, kept on the Monday.
+  EXPECT_EQ(PublicHolidays(2026, kSydney),
+            (Holidays{"Thu 01 Jan, New Year's Day", "Thu 01 Jan, New Year Holiday", "Mon 26 Jan, Australia Day",
+                      "Fri 03 Apr, Good Friday", "Sat 04 Apr, Easter Saturday", "Sun 05 Apr, Easter Sunday",
+                      "Mon 06 Apr, Easter Monday", "Sat 25 Apr, Anzac Day", "Mon 08 Jun, King's Birthday",
+                      "Mon 05 Oct, Labour Day", "Fri 25 Dec, Christmas Day", "Mon 28 Dec, Christmas Holiday"}));
+  EXPECT_TRUE(Has(PublicHolidays(2025, kSydney), "Mon 27 Jan, Australia Day"));
+  EXPECT_FALSE(Has(PublicHolidays(2015, kSydney), "Sun 05 Apr, Easter Sunday"));  // not yet a holiday
+  EXPECT_TRUE(Has(PublicHolidays(2022, kSydney), "Mon 13 Jun, Queen's Birthday"));
+}
+
+TEST(PublicHolidays, NewZealand) {
+  constexpr EventPlace kWellington{kal::kNewZealand, -41.3, 12};
+  EXPECT_EQ(PublicHolidays(2024, kWellington),
+            (Holidays{"Mon 01 Jan, New Year's Day", "Mon 01 Jan, New Year Holiday", "Tue 02 Jan, New Year Bank Holiday",
+                      "Tue 06 Feb, Waitangi Day", "Fri 29 Mar, Good Friday", "Mon 01 Apr, Easter Monday",
+                      "Thu 25 Apr, Anzac Day", "Mon 03 Jun, King's Birthday", "Fri 28 Jun, Matariki",
+                      "Mon 28 Oct, Labour Day", "Wed 25 Dec, Christmas Day", "Thu 26 Dec, Christmas Holiday"}));
+  EXPECT_EQ(PublicHolidays(2027, kWellington),
+            (Holidays{"Fri 01 Jan, New Year's Day", "Fri 01 Jan, New Year Holiday", "Mon 04 Jan, New Year Bank Holiday",
+                      "Mon 08 Feb, Waitangi Day", "Fri 26 Mar, Good Friday", "Mon 29 Mar, Easter Monday",
+                      "Mon 26 Apr, Anzac Day", "Mon 07 Jun, King's Birthday", "Fri 25 Jun, Matariki",
+                      "Mon 25 Oct, Labour Day", "Sat 25 Dec, Christmas Day", "Mon 27 Dec, Christmas Holiday",
+                      "Tue 28 Dec, Holiday Tuesday"}));
+  // New Year on a Saturday, Christmas on a Sunday; before 2014 a weekend
+  // Waitangi or Anzac Day stayed where it fell.
+  EXPECT_EQ(PublicHolidays(2022, kWellington),
+            (Holidays{"Mon 03 Jan, New Year Holiday", "Tue 04 Jan, New Year Bank Holiday", "Mon 07 Feb, Waitangi Day",
+                      "Fri 15 Apr, Good Friday", "Mon 18 Apr, Easter Monday", "Mon 25 Apr, Anzac Day",
+                      "Mon 06 Jun, Queen's Birthday", "Fri 24 Jun, Matariki", "Mon 24 Oct, Labour Day",
+                      "Sun 25 Dec, Christmas Day", "Mon 26 Dec, Christmas Holiday", "Tue 27 Dec, Holiday Tuesday"}));
+  EXPECT_TRUE(Has(PublicHolidays(2010, kWellington), "Sun 25 Apr, Anzac Day"));
+  EXPECT_TRUE(Has(PublicHolidays(2011, kWellington), "Sun 06 Feb, Waitangi Day"));
+}
+
+TEST(PublicHolidays, EuropeAndWorld) {
+  EXPECT_EQ(PublicHolidays(2024, kParis),
+            (Holidays{"Mon 01 Jan, New Year's Day", "Mon 01 Apr, Easter Monday", "Wed 01 May, Labour Day",
+                      "Wed 25 Dec, Christmas Day", "Thu 26 Dec, Christmas Holiday"}));
+  EXPECT_TRUE(PublicHolidays(2024, kGreenwichWorld).empty());
+}

@@ -270,5 +270,31 @@ TEST_F(CityTable, ZonesAreTheStandardOffsetsOfThePlacesTimeZones) {
   }
 }
 
+// Each place of the standard-time table is the database's place of that
+// group and index, named the same, in the zone the city table recorded; the
+// program finds exactly those.
+TEST_F(CityTable, StandardTimePlacesAreDatabasePlacesInTheirZones) {
+  std::vector<Row> zoned = ReadRows("tools/cities/places_with_zones.tsv", 11);
+  std::ifstream in(test::SourcePath("resources/tables/standard_time_places.tsv"), std::ios::binary);
+  ASSERT_TRUE(in);
+  std::set<std::pair<int, int>> listed;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> fields = SplitTabs(line);
+    ASSERT_EQ(fields.size(), 4u) << line;
+    const int group = std::atoi(fields[0].c_str()), index = std::atoi(fields[1].c_str());
+    const auto row = std::find_if(zoned.begin(), zoned.end(),
+                                  [&](const Row &r) { return r.group == group && r.index == index; });
+    ASSERT_NE(row, zoned.end()) << line;
+    EXPECT_EQ(row->texts[kPlaceName], fields[2]) << line;
+    EXPECT_EQ(row->zoneName, fields[3]) << line;
+    listed.insert({group, index});
+  }
+  EXPECT_FALSE(listed.empty());
+  for (const Row &r : zoned)
+    EXPECT_EQ(CityKeepsStandardTime(r.group, r.index), listed.count({r.group, r.index}) == 1) << r.texts[kPlaceName];
+}
+
 }  // namespace
 }  // namespace kal

@@ -66,7 +66,9 @@ TEST(OnThisDay, FourEventsAndFourBirthsForEveryDayOfALeapYear) {
       bool digits = true;
       for (int i = 0; i < 4; ++i) digits = digits && std::isdigit(static_cast<unsigned char>((*text)[i]));
       EXPECT_TRUE(digits && text->substr(4, 2) == ": ") << id << ": " << *text;
-      if (digits) EXPECT_LE(std::stoi(text->substr(0, 4)), lastYear) << id << ": " << *text;
+      if (digits) {
+        EXPECT_LE(std::stoi(text->substr(0, 4)), lastYear) << id << ": " << *text;
+      }
       EXPECT_TRUE(seen.insert(text->substr(6)).second) << id << " repeats a text of its day: " << *text;
       char last = text->back();
       EXPECT_TRUE(last == '.' || last == '!' || last == ')' || last == '"' || last == '\'') << id << ": " << *text;

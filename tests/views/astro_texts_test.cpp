@@ -58,14 +58,14 @@ TEST_P(AstroTexts, WholeDialogs) {
       "Azimuth at rise: 92.6° (E), Azimuth at set: 267.6° (W)",
       "Distance to Earth: 148,775,954.9 kilometres",
       "Altitude at Transit: 36.4° (180.0°), Time Equation: -8 mins 50 secs",
-      "Current Azimuth: 312.5° (NW), Current Altitude: -30.5°",
+      "Current Azimuth: 312.1° (NW), Current Altitude: -30.3°",
       "Moonset: 02:11, Moonrise: 09:04, Transit: 18:07",
       "Illuminated Fraction: 52.53%, Angle of Limb: 269.22°",
-      "Azimuth at set: 317.8° (NW), Azimuth at rise: 42.8° (NE)",
+      "Azimuth at set: 317.3° (NW), Azimuth at rise: 42.2° (NE)",
       "Distance to Earth: 373,331.2 kilometres",
       "Altitude at Transit: 66.1° (180.0°), Current Phase - First Quarter",
       "Next Phase - Full Moon: Mon, Mar 22 at 10:44",
-      "Current Azimuth: 255.4° (WSW), Current Altitude: 46.7°",
+      "Current Azimuth: 255.0° (WSW), Current Altitude: 47.0°",
     };
     EXPECT_EQ(Compose(m, s, kal::test::London()), expected);
   }
@@ -83,14 +83,14 @@ TEST_P(AstroTexts, WholeDialogs) {
       "Azimuth at rise: 61.9° (ENE), Azimuth at set: 298.0° (WNW)",
       "Distance to Earth: 1.016694 AU",
       "Altitude at Transit: 78.4° (180.0°), Time Equation: -5 mins 2 secs",
-      "Current Azimuth: 64.6° (ENE), Current Altitude: 2.8°",
+      "Current Azimuth: 64.2° (ENE), Current Altitude: 2.2°",
       "Moonrise: 11:05 am, Transit: 5:17 pm, Moonset: 11:23 pm",
-      "Illuminated Fraction: 23.22%, Angle of Limb: 294.22°",
-      "Azimuth at rise: 90.0° (E), Azimuth at set: 270.5° (W)",
+      "Illuminated Fraction: 26.15%, Angle of Limb: 294.55°",
+      "Azimuth at rise: 89.1° (E), Azimuth at set: 266.8° (W)",
       "Distance to Earth: 0.00245 AU",
-      "Altitude at Transit: 56.8° (180.0°), Current Phase - Waxing Crescent",
+      "Altitude at Transit: 55.0° (180.0°), Current Phase - Waxing Crescent",
       "Next Phase - First Quarter: Sat, 10 Jul at 11:40 am",
-      "Current Azimuth: 31.8° (NNE), Current Altitude: -47.1°",
+      "Current Azimuth: 27.3° (NNE), Current Altitude: -50.5°",
     };
     EXPECT_EQ(Compose(Moment(4, 8, 7, 2027, 6, 5), s, kal::test::LosAngeles()), expected);
   }
@@ -108,14 +108,14 @@ TEST_P(AstroTexts, WholeDialogs) {
       "Azimuth at rise: 119.1° (ESE), Azimuth at set: 240.9° (WSW)",
       "Distance to Earth: 23065.942 Earth radii",
       "Altitude at Transit: 79.4° (180.0°), Time Equation: -1 min 24 secs",
-      "Current Azimuth: 53.2° (NE), Current Altitude: 73.7°",
+      "Current Azimuth: 53.1° (NE), Current Altitude: 73.8°",
       "Moonrise: 5:50 am, Transit: 1:09 pm, Moonset: 8:35 pm",
-      "Illuminated Fraction: 0.44%, Angle of Limb: 317.68°",
-      "Azimuth at rise: 122.1° (ESE), Azimuth at set: 243.8° (WSW)",
+      "Illuminated Fraction: 0.07%, Angle of Limb: 317.68°",
+      "Azimuth at rise: 119.9° (ESE), Azimuth at set: 240.0° (WSW)",
       "Distance to Earth: 62.533 Earth radii",
-      "Altitude at Transit: 79.2° (180.0°), Current Phase - New Moon",
+      "Altitude at Transit: 81.4° (180.0°), Current Phase - New Moon",
       "Next Phase - First Quarter: Wed, 5 Jan at 12:41 pm",
-      "Current Azimuth: 69.9° (ENE), Current Altitude: 68.4°",
+      "Current Azimuth: 63.8° (ENE), Current Altitude: 73.2°",
     };
     EXPECT_EQ(Compose(kal::SelectedDayMoment(28, 12, 2027), s, kal::test::Sydney()), expected);
   }
@@ -163,14 +163,23 @@ TEST_P(AstroTexts, AstronomicalTwilightThatNeverEnds) {
 TEST_P(AstroTexts, MoonThatRisesButDoesNotSet) {
   const auto lines = Compose(kal::SelectedDayMoment(7, 6, 2027), ViewSettings(), kal::test::London());
   EXPECT_EQ(lines[11], "Moonrise: 7:13 am, Transit: 3:47 pm, Moonset: N/A");
-  EXPECT_EQ(lines[13], "Azimuth at rise: 49.8\u00B0 (NE)");
-  EXPECT_EQ(lines[15], "Altitude at Transit: 60.9\u00B0 (180.0\u00B0), Current Phase - Waxing Crescent");
+  EXPECT_EQ(lines[13], "Azimuth at rise: 49.6\u00B0 (NE)");
+  EXPECT_EQ(lines[15], "Altitude at Transit: 61.1\u00B0 (180.0\u00B0), Current Phase - Waxing Crescent");
+}
+
+// Near the full moon of June 2027 London has a day without a transit.
+TEST_P(AstroTexts, MoonWithoutATransitOnTheLocalDay) {
+  const auto lines = Compose(kal::SelectedDayMoment(17, 6, 2027), ViewSettings(), kal::test::London());
+  EXPECT_NE(lines[11].find(", Transit: N/A"), std::string::npos) << lines[11];
+  EXPECT_EQ(lines[15].rfind("Current Phase - ", 0), 0u) << lines[15];  // no altitude at transit
+  const auto next = Compose(kal::SelectedDayMoment(18, 6, 2027), ViewSettings(), kal::test::London());
+  EXPECT_NE(next[11].find(", Transit: 12:07 am"), std::string::npos) << next[11];
 }
 
 TEST_P(AstroTexts, MoonThatSetsAndDoesNotRiseAgain) {
   const auto lines = Compose(kal::SelectedDayMoment(25, 6, 2027), ViewSettings(), kal::test::London());
   EXPECT_EQ(lines[11], "Moonset: 11:22 am, Moonrise: N/A, Transit: 5:33 am");
-  EXPECT_EQ(lines[13], "Azimuth at set: 264.1\u00B0 (W)");
+  EXPECT_EQ(lines[13], "Azimuth at set: 263.5\u00B0 (W)");
   EXPECT_EQ(lines[15], "Current Phase - Waning Gibbous");
 }
 
@@ -250,7 +259,9 @@ TEST(AstroTextForms, CurrentPhaseBounds) {
 }
 
 TEST(AstroTextForms, TimeEquation) {
-  EXPECT_EQ(kal::TimeEquationText(-0.5 / 60), "Time Equation: 0 mins 30 secs");
+  EXPECT_EQ(kal::TimeEquationText(-0.5 / 60), "Time Equation: -0 mins 30 secs");  // behind by less than a minute
+  EXPECT_EQ(kal::TimeEquationText(0.5 / 60), "Time Equation: 0 mins 30 secs");
+  EXPECT_EQ(kal::TimeEquationText(-0.1 / 3600), "Time Equation: 0 mins 0 secs");
   EXPECT_EQ(kal::TimeEquationText((1 + 1.0 / 60 + 1e-9) / 60), "Time Equation: 1 min 1 sec");
   EXPECT_EQ(kal::TimeEquationText(-(1 + 2.5 / 60) / 60), "Time Equation: -1 min 2 secs");
   EXPECT_EQ(kal::TimeEquationText(16.5 / 60), "Time Equation: 16 mins 30 secs");

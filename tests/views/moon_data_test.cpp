@@ -35,7 +35,7 @@ TEST_P(MoonDataTextsTest, AgreeWithTheAstronomicalData) {
       "London, England",
       "Latitude: [51°30'N], Longitude: [000°10'W]",
       "Moonset: 02:11, Moonrise: 09:04",
-      "Azimuth: 255.4° (WSW), Altitude: 46.7°",
+      "Azimuth: 255.0° (WSW), Altitude: 47.0°",
       "Illuminated Fraction: 52.53%",
       "Angle of Limb: 269.22°",
       "Next Phase - Full Moon:  Mon,  Mar  22  at  10:44",
@@ -57,13 +57,13 @@ TEST_P(MoonDataTextsTest, RiseAndSetLineAndRisingMark) {
       {kal::test::London(), {5, 15, 1, 2027, 11, 0}, "Moonrise: 10:28 am, Moonset: N/A", nullptr},
       // Sets first and does not rise again that day; sinking.
       {kal::test::London(), {4, 28, 1, 2027, 7, 5}, "Moonset: 9:44 am, Moonrise: N/A",
-       "Azimuth: 214.2° (SW), Altitude: 18.5°"},
+       "Azimuth: 213.5° (SSW), Altitude: 18.8°"},
       // Never up in the polar night; climbing below the horizon.
       {kal::test::Murmansk(), {1, 4, 1, 2027, 0, 5}, "The Moon is constantly below the horizon!",
-       "Azimuth: 43.9° (NE), Altitude: -41.8° (+)"},
+       "Azimuth: 45.0° (NE), Altitude: -41.3° (+)"},
       // Sets in the morning, rises in the evening and is climbing.
       {kal::test::Sydney(), {0, 20, 6, 2027, 19, 45}, "Moonset: 7:59 am, Moonrise: 5:46 pm",
-       "Azimuth: 107.6° (ESE), Altitude: 17.6° (+)"},
+       "Azimuth: 106.4° (ESE), Altitude: 21.8° (+)"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.place.name + " " + std::to_string(c.moment.day) + "/" + std::to_string(c.moment.month));

@@ -21,23 +21,21 @@ TEST(TwilightText, RoundsMinutesAndCarriesAnHour) {
   EXPECT_EQ(orbit::TwilightText(Real(1.995L)).size(), 8u);  // the 0 character is part of the text
 }
 
-TEST(ClockSiderealTime, OneTurnAtMostEachWay) {
+TEST(SiderealTimeAt, OneTurnAtMostEachWay) {
   struct Case {
-    long double f, theta0, zone;
-    bool dst;
+    long double f, theta0;
     double expected;
   } cases[] = {
-      {0, 6, 0, false, 6},
-      {0.25L, 6, 0, false, 6 + 6 * 1.002737908},
-      {0, 1, 2, false, 23},             // -1 + 24
-      {0, 1, 0, true, 0},               // 1 - 1
-      {0, 0.5L, 0, true, 23.5},         // -0.5 + 24
-      {0.75L, 12, -3, false, 9.04928},  // 18.049 + 12 + 3 - 24
-      {0, -30, 0, false, -6},           // still negative after one turn: left as it is
+      {0, 6, 6},
+      {0.25L, 6, 12},     // the sidereal excess is in theta0, taken at the instant
+      {0.75L, 12, 6},     // 18 + 12 - 24
+      {0, -1, 23},        // -1 + 24
+      {0.5L, 23.5L, 11.5},
+      {0, -30, -6},       // still negative after one turn: left as it is
   };
   for (const auto &c : cases) {
-    double g = D(orbit::ClockSiderealTime(Real(c.f), Real(c.theta0), Real(c.zone), c.dst));
-    EXPECT_NEAR(g, c.expected, 1e-5) << static_cast<double>(c.f) << " " << static_cast<double>(c.theta0);
+    double g = D(orbit::SiderealTimeAt(Real(c.f), Real(c.theta0)));
+    EXPECT_NEAR(g, c.expected, 1e-9) << static_cast<double>(c.f) << " " << static_cast<double>(c.theta0);
   }
 }
 
