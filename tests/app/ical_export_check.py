@@ -96,6 +96,7 @@ class LondonTwentyTwentySeven(unittest.TestCase):
             "Summer Begins (June Solstice)": (datetime.datetime(2027, 6, 21, 14, 12, tzinfo=UTC),
                                               datetime.timedelta(hours=1)),
             "Clocks Go Forward": (datetime.datetime(2027, 3, 28, 1, 0, tzinfo=UTC), datetime.timedelta(hours=1)),
+            "Clocks Go Back": (datetime.datetime(2027, 10, 31, 1, 0, tzinfo=UTC), datetime.timedelta(0)),
         }
         for summary, (moment, offset) in moments.items():
             start = self.start(summary)

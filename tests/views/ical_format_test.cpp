@@ -165,6 +165,7 @@ TEST(ICalendarText, LondonTwentyTwentySevenThroughLibical) {
   EXPECT_EQ(greenwichOf["New Moon"], "20270107T202500Z");
   EXPECT_EQ(greenwichOf["Summer Begins (June Solstice)"], "20270621T141200Z") << "15:12 summer time";
   EXPECT_EQ(greenwichOf["Clocks Go Forward"], "20270328T010000Z");
+  EXPECT_EQ(greenwichOf["Clocks Go Back"], "20271031T010000Z");
 }
 
 }  // namespace
