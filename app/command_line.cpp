@@ -531,16 +531,18 @@ std::optional<CommandError> PrepareExport(Arguments &args, const CommandEnvironm
 }
 
 // Where --out may write: a regular file, new or old, in a folder that
-// exists.  An old file behind a link is replaced where it lies.
-std::optional<CommandError> CheckOutFile(std::string &path) {
+// exists.  `target` is the file that is replaced: an old file behind a link
+// is replaced where it lies, and the link stays.
+std::optional<CommandError> CheckOutFile(const std::string &path, std::string &target) {
   namespace fs = std::filesystem;
   if (path.empty()) return BadArgument("--out needs a file name");
+  target = path;
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
   if (fs::is_directory(status)) return BadArgument("--out takes a file, not the folder " + QuotedText(path));
   if (fs::exists(status)) {
     if (!fs::is_regular_file(status)) return BadArgument("--out takes a regular file, not " + QuotedText(path));
-    path = fs::canonical(path, ec).string();
+    if (const fs::path real = fs::canonical(path, ec); !ec) target = real.string();
     return std::nullopt;
   }
   const fs::path folder = fs::path(path).parent_path();
@@ -576,12 +578,13 @@ std::optional<CommandError> PrepareIcal(Arguments &args, const CommandSetting &c
   if (first < range.first || first + count - 1 > range.last)
     return BadArgument("the years " + std::to_string(first) + "-" + std::to_string(first + count - 1) +
                        " reach outside " + allowed);
+  std::string target;
   if (out) {
-    if (auto error = CheckOutFile(*out)) return error;
+    if (auto error = CheckOutFile(*out, target)) return error;
   }
 
-  prepared.run = [first, count, out, stamp = env.utcSeconds](const Orbit &orbit,
-                                                             const CommandSetting &place) -> std::optional<CommandError> {
+  prepared.run = [first, count, out, target, stamp = env.utcSeconds](
+                     const Orbit &orbit, const CommandSetting &place) -> std::optional<CommandError> {
     FeedRequest request;
     request.firstYear = first;
     request.years = count;
@@ -595,7 +598,7 @@ std::optional<CommandError> PrepareIcal(Arguments &args, const CommandSetting &c
         return CannotRun("cannot write the calendar to standard output");
       return std::nullopt;
     }
-    if (auto reason = ReplaceFileAtomically(*out, text)) return CannotRun(WriteFailureText({*out, *reason}));
+    if (auto reason = ReplaceFileAtomically(target, text)) return CannotRun(WriteFailureText({target, *reason}));
     std::printf("%s\n", out->c_str());
     return std::nullopt;
   };

@@ -354,6 +354,16 @@ TEST_F(Commands, IcalToStandardOutputOrIntoAFile) {
   EXPECT_EQ(std::regex_replace(Slurp(file), stamp, ""), std::regex_replace(shown.out, stamp, ""));
   EXPECT_EQ(HomeEntries().size(), 0u);
 
+  // Through a link the file it names is replaced, and the link stays.
+  const std::string link = base_ + "/link.ics";
+  std::filesystem::create_symlink(file, link);
+  std::ofstream(file) << "an older calendar";
+  const ProgramResult linked = Run({"ical", "--year", "2027", "--out", link});
+  ASSERT_EQ(linked.exitCode, 0) << linked.err;
+  EXPECT_EQ(linked.out, link + "\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(std::regex_replace(Slurp(file), stamp, ""), std::regex_replace(shown.out, stamp, ""));
+
   const ProgramResult years = Run({"--city", "4:21", "--orbit", "sw", "ical", "--year", "2027", "--years", "10"});
   ASSERT_EQ(years.exitCode, 0) << years.err;
   EXPECT_NE(years.out.find("TZID:Kalendrion Australia UTC+1000\r\n"), std::string::npos);
