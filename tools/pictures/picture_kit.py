@@ -264,6 +264,18 @@ def png_16_colours(pic):
             _png_chunk(b"IEND", b""))
 
 
+def png_rgba(pic):
+    """The picture at its own size as an 8-bit RGBA PNG, the transparent
+    pixels fully transparent: the form icon themes take."""
+    raw = bytearray()
+    for row in pic.px:
+        raw.append(0)
+        for c in row:
+            raw.extend((0, 0, 0, 0) if c == TRANSPARENT else PALETTE[c] + (255,))
+    return (b"\x89PNG\r\n\x1a\n" + _png_chunk(b"IHDR", struct.pack(">IIBBBBB", pic.w, pic.h, 8, 6, 0, 0, 0)) +
+            _png_chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + _png_chunk(b"IEND", b""))
+
+
 def write_pictures(pictures, preview=None):
     """Writes each picture as resources/pictures/<name>.xpm (and an 8x PNG in
     `preview` when given).  The program finds a picture by its file name:
