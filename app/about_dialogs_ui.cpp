@@ -28,7 +28,7 @@ QLabel *IconBox(QWidget *parent) {
   box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   box->setAlignment(Qt::AlignCenter);
   box->setFixedSize(kIconSize + 12, kIconSize + 12);
-  const QImage icon = ProgramBitmap(kProgramIconName);
+  const QImage icon = ProgramBitmap(kProgramIconName, box->devicePixelRatioF());
   if (!icon.isNull()) box->setPixmap(QPixmap::fromImage(icon));
   return box;
 }

@@ -652,6 +652,17 @@ TEST_F(CommandsTest, SideWindowsHandTheProgramsKeysOn) {
   EXPECT_EQ(calls_, (std::vector<std::string>{"astro data", "on this day"}));
 }
 
+TEST_F(CommandsTest, SideWindowsMoveTheCalendarByItsKeys) {
+  OpenMoonPhaseWindow(&Window());
+  QTest::keyClick(OpenMoonPhases(), Qt::Key_Right);
+  EXPECT_EQ(Window().Shown(), (ShownMonth{3, 1996}));
+  EXPECT_EQ(OpenMoonPhases()->Shown().month, 3);
+  QTest::keyClick(OpenMoonPhases(), Qt::Key_Down);
+  EXPECT_EQ(OpenMoonPhases()->Title(), "Moon Phases: 1997 (+00.0)");
+  QTest::keyClick(OpenMoonPhases(), Qt::Key_Home);
+  EXPECT_EQ(Window().Shown(), (ShownMonth{2, 1996}));
+}
+
 TEST_F(CommandsTest, ClosingTheCalendarClosesItsSideWindows) {
   Window().show();
   Key(Qt::Key_F2);
