@@ -10,6 +10,7 @@ decides its colour, frames are one unit wide but never thinner than a
 pixel) and as SVG paths.
 
   resources/pictures/icon_1.xpm      32 x 32, the icon the dialogs show
+  resources/pictures/icon_1@<r>x.xpm the same for each device pixel ratio r
   resources/pictures/icon_1_64.xpm   64 x 64  } the same picture drawn larger,
   resources/pictures/icon_1_128.xpm  128 x 128} for task bars and window lists
   packaging/icons/hicolor/NxN/apps/kalendrion.png    N = 16 .. 256, the
@@ -24,7 +25,7 @@ import math
 import os
 import sys
 
-from picture_kit import PALETTE, TRANSPARENT, Picture, png_rgba, write_pictures, preview_folder
+from picture_kit import PALETTE, RATIOS, TRANSPARENT, Picture, png_rgba, ratio_name, write_pictures, preview_folder
 
 ICONS = os.path.join("packaging", "icons", "hicolor")
 THEME_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -197,8 +198,11 @@ def write_theme():
 
 
 def main():
-    write_pictures({"icon_1": pixels(32), "icon_1_64": pixels(64), "icon_1_128": pixels(128)},
-                   preview_folder(sys.argv))
+    pictures = {"icon_1": pixels(32), "icon_1_64": pixels(64), "icon_1_128": pixels(128)}
+    # The dialogs' icon for each device pixel ratio of a HiDPI screen.
+    for scale in RATIOS:
+        pictures[ratio_name("icon_1", scale)] = pixels(int(round(UNITS * scale)))
+    write_pictures(pictures, preview_folder(sys.argv))
     write_theme()
 
 
