@@ -96,7 +96,9 @@ class ThemeIcons(unittest.TestCase):
             for folder, _, files in os.walk(root):
                 if os.path.join(root, "tools") not in folder:
                     written += [os.path.relpath(os.path.join(folder, f), root) for f in files]
-            self.assertEqual(len(written), 3 + len(SIZES) + 1)
+            # icon_1 at 32, 64 and 128 pixels and at four device pixel ratios,
+            # the theme's sizes and its SVG.
+            self.assertEqual(len(written), 3 + 4 + len(SIZES) + 1)
             for name in written:
                 with open(os.path.join(root, name), "rb") as new, open(os.path.join(SOURCE, name), "rb") as old:
                     self.assertEqual(new.read(), old.read(), name + " is not what the generator draws")
