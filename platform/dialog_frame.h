@@ -266,16 +266,4 @@ class FakeDialogRunner final : public DialogRunner {
   std::map<std::string, std::deque<Script>> scripts_;
 };
 
-// Installs a runner for the life of a scope (tests).
-class ScopedDialogRunner {
- public:
-  explicit ScopedDialogRunner(DialogRunner &runner) : previous_(DialogRunner::Install(&runner)) {}
-  ~ScopedDialogRunner() { DialogRunner::Install(previous_); }
-  ScopedDialogRunner(const ScopedDialogRunner &) = delete;
-  ScopedDialogRunner &operator=(const ScopedDialogRunner &) = delete;
-
- private:
-  DialogRunner *previous_;
-};
-
 }  // namespace kal::platform

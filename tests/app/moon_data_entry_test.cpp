@@ -14,6 +14,7 @@
 #include "location/city_database.h"
 #include "orbit_fixture.h"
 #include "platform/dialog_frame.h"
+#include "platform/scoped_service.h"
 #include "views/moon_data_dialog_ui.h"
 
 namespace kal {
@@ -37,7 +38,7 @@ class MoonDataEntryTest : public ::testing::Test {
   // The texts of the dialog that ShowMoonData opens.
   std::map<int, std::string> Shown() {
     platform::FakeDialogRunner runner;
-    platform::ScopedDialogRunner scoped(runner);
+    platform::ScopedService<platform::DialogRunner> scoped(runner);
     std::map<int, std::string> texts;
     runner.Expect(kMoonDataResource, [&texts](platform::DialogFrame &d) {
       for (int control : kMoonDataControls) texts[control] = d.Text(control);
@@ -71,7 +72,7 @@ TEST_F(MoonDataEntryTest, AnOwnPlaceIsNamedFromTheLocationFile) {
 TEST(MoonDataEntry, WithoutTheLibraryNothingOpens) {
   Shell() = ShellState();
   platform::FakeDialogRunner runner;
-  platform::ScopedDialogRunner scoped(runner);
+  platform::ScopedService<platform::DialogRunner> scoped(runner);
   ShowMoonData(nullptr);
   EXPECT_TRUE(runner.runs.empty());
 }

@@ -17,6 +17,7 @@
 #include "orbit_fixture.h"
 #include "platform/help.h"
 #include "platform/print_system.h"
+#include "platform/scoped_service.h"
 #include "resources/program_pictures.h"
 
 namespace kal {
@@ -85,7 +86,7 @@ TEST(SystemInfoDialog, ShowSystemInfoFillsInThisMachine) {
   printers.printer = "Office_Laser";
   platform::PrintSystem *previousPrinters = platform::PrintSystem::Install(&printers);
   platform::FakeDialogRunner runner;
-  platform::ScopedDialogRunner scoped(runner);
+  platform::ScopedService<platform::DialogRunner> scoped(runner);
   std::map<int, std::string> shown;
   runner.Expect(kSystemInfoResource, [&shown](platform::DialogFrame &d) {
     for (int control : kSystemInfoControls) shown[control] = d.Text(control);

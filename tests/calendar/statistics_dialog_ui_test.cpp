@@ -9,12 +9,13 @@
 
 #include "orbit_fixture.h"
 #include "platform/help.h"
+#include "platform/scoped_service.h"
 
 namespace kal {
 namespace {
 
 using platform::FakeDialogRunner;
-using platform::ScopedDialogRunner;
+using platform::ScopedService;
 
 void Grab(platform::DialogFrame &dialog, const std::string &name) {
   if (const char *dir = std::getenv("KALENDRION_GRAB_DIR"))
@@ -26,7 +27,7 @@ TEST(StatisticsDialog, ShowsTheThirteenTextsTopToBottom) {
   const StatisticsTexts texts =
       CalendarStatistics({30, 1, 1996, kTuesday}, {1, 1, 1996}, test::OrbitFor(OrbitBuild::Hardware));
   FakeDialogRunner runner;
-  ScopedDialogRunner scope(runner);
+  ScopedService<platform::DialogRunner> scope(runner);
   runner.Expect("STATISTICS", [&texts](platform::DialogFrame &d) {
     Grab(d, "statistics");
     EXPECT_EQ(d.Caption(), "Calendar Statistics");
@@ -59,7 +60,7 @@ TEST(TwoDatePrompt, NamesTheFirstDateAndAnswersOkOrCancel) {
   platform::FakeHelpSystem help;
   platform::HelpSystem *previousHelp = platform::HelpSystem::Install(&help);
   FakeDialogRunner runner;
-  ScopedDialogRunner scope(runner);
+  ScopedService<platform::DialogRunner> scope(runner);
   runner.Expect("TWODATE", [](platform::DialogFrame &d) {
     Grab(d, "two-date");
     EXPECT_EQ(d.Text(kTwoDateTextControl), "Saturday, 23 September, 1995");

@@ -24,6 +24,7 @@
 #include "platform/dialog_frame.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
+#include "platform/scoped_service.h"
 #include "resources/program_pictures.h"
 
 namespace kal {
@@ -448,7 +449,7 @@ TEST(WorldMapPicture, HasItsSizeAndSixteenColoursAndPlacesLieOnLand) {
 
 TEST(WorldMapDialog, ShowsTheMapWithTheCrossAndTheTwoLines) {
   FakeDialogRunner runner;
-  platform::ScopedDialogRunner scope(runner);
+  platform::ScopedService<platform::DialogRunner> scope(runner);
   WorldMapView view;
   view.placeName = "London, England";
   view.latitudeText = "[51°30'N]";

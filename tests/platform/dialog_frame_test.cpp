@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "platform/help.h"
+#include "platform/scoped_service.h"
 #include "resources/program_pictures.h"
 
 namespace kal::platform {
@@ -169,7 +170,7 @@ TEST(DialogFrame, DropDownListReadsAndNotifiesAsAListBox) {
 
 TEST(DialogFrame, ButtonsEndTheRunWithTheirResult) {
   FakeDialogRunner runner;
-  ScopedDialogRunner scope(runner);
+  ScopedService<DialogRunner> scope(runner);
   {
     SampleDialog d;
     runner.Expect("SAMPLE", [](DialogFrame &f) { f.Press(kIdOk); });
@@ -200,7 +201,7 @@ TEST(DialogFrame, ButtonsEndTheRunWithTheirResult) {
 
 TEST(DialogFrame, OkCheckKeepsTheDialogOpen) {
   FakeDialogRunner runner;
-  ScopedDialogRunner scope(runner);
+  ScopedService<DialogRunner> scope(runner);
   SampleDialog d;
   int asked = 0;
   d.SetOkCheck([&] {
@@ -225,7 +226,7 @@ TEST(DialogFrame, OkCheckKeepsTheDialogOpen) {
 
 TEST(DialogFrame, EnterPressesTheDefaultButtonAndEscapeCancels) {
   FakeDialogRunner runner;
-  ScopedDialogRunner scope(runner);
+  ScopedService<DialogRunner> scope(runner);
   {
     SampleDialog d;
     runner.Expect("SAMPLE", [](DialogFrame &f) { QTest::keyClick(f.Control(101), Qt::Key_Return); });
@@ -263,7 +264,7 @@ TEST(DialogFrame, HelpButtonOpensTheTopic) {
 
 TEST(DialogFrame, TabOrderRunsTopToBottomAsLaidOut) {
   FakeDialogRunner runner;
-  ScopedDialogRunner scope(runner);
+  ScopedService<DialogRunner> scope(runner);
   SampleDialog d;
   std::vector<int> order;
   runner.Expect("SAMPLE", [&](DialogFrame &f) { order = f.TabOrder(); });
@@ -296,7 +297,7 @@ TEST(DialogFrame, PictureButtonShowsItsPictures) {
 
 TEST(DialogFrame, WithoutADisplayDialogsAreCancelled) {
   HeadlessDialogRunner headless;
-  ScopedDialogRunner scope(headless);
+  ScopedService<DialogRunner> scope(headless);
   SampleDialog d;
   EXPECT_EQ(d.Execute(), kIdCancel);
   EXPECT_FALSE(d.isVisible());

@@ -11,6 +11,7 @@
 #include "platform/home_dir.h"
 #include "platform/message_box.h"
 #include "platform/platform_info.h"
+#include "platform/scoped_service.h"
 #include "platform/sound.h"
 
 namespace kal::platform {
@@ -66,6 +67,25 @@ TEST(Clock, FixedClockStandsInUntilRemoved) {
   EXPECT_EQ(Clock::Current().Now().day, 2);
   Clock::Install(previous);
   EXPECT_NE(Clock::Current().Now().year, 1996);
+}
+
+// Scopes nest: each puts back the service it found, down to the default.
+TEST(ScopedService, PutsBackTheServiceItReplaced) {
+  FixedClock outer(MakeMoment(1996, 12, 1));
+  FakeHelpSystem help;
+  {
+    ScopedService<Clock> outerClock(outer);
+    ScopedService<HelpSystem> helpScope(help);
+    {
+      FixedClock inner(MakeMoment(2027, 6, 21));
+      ScopedService<Clock> innerClock(inner);
+      EXPECT_EQ(&Clock::Current(), &inner);
+    }
+    EXPECT_EQ(&Clock::Current(), &outer);
+    EXPECT_EQ(&HelpSystem::Current(), &help);
+  }
+  EXPECT_NE(&Clock::Current(), &outer);
+  EXPECT_NE(&HelpSystem::Current(), &help);
 }
 
 TEST(PlatformInfo, VersionTexts) {

@@ -9,13 +9,14 @@
 #include <QLabel>
 
 #include "platform/help.h"
+#include "platform/scoped_service.h"
 #include "views_test_support.h"
 
 namespace kal {
 namespace {
 
 using platform::FakeDialogRunner;
-using platform::ScopedDialogRunner;
+using platform::ScopedService;
 
 AstroDataTexts LondonAtMidsummer() {
   const test::Place london = test::London();
@@ -31,7 +32,7 @@ void Grab(platform::DialogFrame &dialog, const std::string &name) {
 TEST(AstroDataDialog, ShowsTheComposedTextsInTheirGroups) {
   const AstroDataTexts texts = LondonAtMidsummer();
   FakeDialogRunner runner;
-  ScopedDialogRunner scope(runner);
+  ScopedService<platform::DialogRunner> scope(runner);
   runner.Expect("ASTRO_DETAILS", [&texts](platform::DialogFrame &d) {
     Grab(d, "astro-data");
     EXPECT_EQ(d.Caption(), "Astronomical Data");
@@ -66,7 +67,7 @@ TEST(AstroDataDialog, EachButtonEndsWithItsResult) {
   platform::FakeHelpSystem help;
   platform::HelpSystem *previousHelp = platform::HelpSystem::Install(&help);
   FakeDialogRunner runner;
-  ScopedDialogRunner scope(runner);
+  ScopedService<platform::DialogRunner> scope(runner);
   runner.Expect("ASTRO_DETAILS", [](platform::DialogFrame &d) {
     d.Press(platform::kIdHelp);
     EXPECT_FALSE(d.Ended());

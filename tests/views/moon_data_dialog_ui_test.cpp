@@ -15,6 +15,7 @@
 
 #include "platform/canvas.h"
 #include "platform/help.h"
+#include "platform/scoped_service.h"
 
 namespace kal {
 namespace {
@@ -171,7 +172,7 @@ TEST(MoonDataDialog, ShowsTheTextsAndThePicture) {
 
 TEST(MoonDataDialog, OkAndEscCloseIt) {
   platform::FakeDialogRunner runner;
-  platform::ScopedDialogRunner scoped(runner);
+  platform::ScopedService<platform::DialogRunner> scoped(runner);
   runner.Expect(kMoonDataResource, [](platform::DialogFrame &d) { d.Press(platform::kIdOk); });
   runner.Expect(kMoonDataResource, [](platform::DialogFrame &d) { QTest::keyClick(&d, Qt::Key_Escape); });
   RunMoonDataDialog(nullptr, SampleData());

@@ -11,6 +11,7 @@
 
 #include "platform/message_box.h"
 #include "platform/printing.h"
+#include "platform/scoped_service.h"
 #include "views/report_status_ui.h"
 #include "views_test_support.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::FakeDialogRunner;
-using platform::ScopedDialogRunner;
+using platform::ScopedService;
 
 ReportsDialogRecord SampleRecord() {
   ReportsDialogFacts facts;
@@ -34,7 +35,7 @@ ReportsDialogRecord SampleRecord() {
 TEST(ReportsDialog, ShowsItsTextsAndGivesTheSwitchesOnOk) {
   const ReportsDialogRecord record = SampleRecord();
   FakeDialogRunner runner;
-  ScopedDialogRunner scope(runner);
+  ScopedService<platform::DialogRunner> scope(runner);
   runner.Expect("REPORTS", [&record](platform::DialogFrame &d) {
     if (const char *dir = std::getenv("KALENDRION_GRAB_DIR"))
       d.grab().save(QString::fromStdString(std::string(dir) + "/reports.png"));
