@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
+#include "platform/scoped_service.h"
 
 namespace kal {
 namespace {
@@ -32,12 +33,8 @@ class CalendarWindowTest : public ::testing::Test {
     home_ = mkdtemp(pattern);
     Shell() = ShellState();
     StartShell(Shell(), {3, 95}, {1996, 12, 1, 6}, home_);
-    previousBoxes_ = platform::MessageBoxes::Install(&boxes_);
-    previousHelp_ = platform::HelpSystem::Install(&help_);
   }
   void TearDown() override {
-    platform::MessageBoxes::Install(previousBoxes_);
-    platform::HelpSystem::Install(previousHelp_);
     Shell() = ShellState();
     fs::remove_all(home_);
   }
@@ -53,9 +50,9 @@ class CalendarWindowTest : public ::testing::Test {
   std::string home_;
   std::vector<std::string> calls_;
   platform::FakeMessageBoxes boxes_;
+  platform::ScopedService<platform::MessageBoxes> boxesScope_{boxes_};
   platform::FakeHelpSystem help_;
-  platform::MessageBoxes *previousBoxes_ = nullptr;
-  platform::HelpSystem *previousHelp_ = nullptr;
+  platform::ScopedService<platform::HelpSystem> helpScope_{help_};
 };
 
 TEST_F(CalendarWindowTest, SizeAndPlaceFollowTheScreen) {

@@ -38,6 +38,7 @@
 #include "platform/dialog_frame.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
+#include "platform/scoped_service.h"
 #include "platform/sound.h"
 
 namespace kal {
@@ -60,20 +61,10 @@ class ShellDialogsTest : public ::testing::Test {
     char pattern[] = "/tmp/kal-shelldlg-XXXXXX";
     home_ = mkdtemp(pattern);
     Shell() = ShellState();
-    previousClock_ = platform::Clock::Install(&clock_);
-    previousRunner_ = platform::DialogRunner::Install(&runner_);
-    previousBoxes_ = platform::MessageBoxes::Install(&boxes_);
-    previousHelp_ = platform::HelpSystem::Install(&help_);
-    previousSounds_ = platform::Sounds::Install(&sounds_);
     Start();
   }
   void TearDown() override {
     window_.reset();
-    platform::Clock::Install(previousClock_);
-    platform::DialogRunner::Install(previousRunner_);
-    platform::MessageBoxes::Install(previousBoxes_);
-    platform::HelpSystem::Install(previousHelp_);
-    platform::Sounds::Install(previousSounds_);
     Shell() = ShellState();
     fs::remove_all(home_);
   }
@@ -128,16 +119,16 @@ class ShellDialogsTest : public ::testing::Test {
 
   std::string home_;
   platform::FixedClock clock_{platform::MakeMoment(1996, 12, 1, 10, 30)};
+  platform::ScopedService<platform::Clock> clockScope_{clock_};
   platform::FakeDialogRunner runner_;
+  platform::ScopedService<platform::DialogRunner> runnerScope_{runner_};
   platform::FakeMessageBoxes boxes_;
+  platform::ScopedService<platform::MessageBoxes> boxesScope_{boxes_};
   platform::FakeHelpSystem help_;
+  platform::ScopedService<platform::HelpSystem> helpScope_{help_};
   platform::FakeSounds sounds_;
+  platform::ScopedService<platform::Sounds> soundsScope_{sounds_};
   std::unique_ptr<TCalendarWindow> window_;
-  const platform::Clock *previousClock_ = nullptr;
-  platform::DialogRunner *previousRunner_ = nullptr;
-  platform::MessageBoxes *previousBoxes_ = nullptr;
-  platform::HelpSystem *previousHelp_ = nullptr;
-  platform::Sounds *previousSounds_ = nullptr;
 };
 
 // ---------------------------------------------------------------------------

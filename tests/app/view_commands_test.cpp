@@ -22,6 +22,7 @@
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/printing.h"
+#include "platform/scoped_service.h"
 #include "platform/sound.h"
 #include "views/astro_data_dialog_ui.h"
 #include "views/report_generation.h"
@@ -50,7 +51,6 @@ class ViewCommandsTest : public testing::Test {
     char pattern[] = "/tmp/kal-commands-XXXXXX";
     home_ = mkdtemp(pattern);
     Shell() = ShellState();
-    previousClock_ = platform::Clock::Install(&clock_);
     StartShell(Shell(), {3, 95}, {2027, 6, 21, 0}, home_);
     ShellState &shell = Shell();
     shell.FirstRun = false;
@@ -59,23 +59,10 @@ class ViewCommandsTest : public testing::Test {
     shell.DisplayedMonth = 6;
     shell.DisplayedYear = 2027;
     shell.Library = &test::OrbitModuleFor(OrbitBuild::Hardware);
-    previousRunner_ = platform::DialogRunner::Install(&runner_);
-    previousPrinting_ = platform::Printing::Install(&printing_);
-    previousBoxes_ = platform::MessageBoxes::Install(&boxes_);
-    previousHelp_ = platform::HelpSystem::Install(&help_);
-    previousSounds_ = platform::Sounds::Install(&sounds_);
-    previousClipboard_ = platform::Clipboard::Install(&clipboard_);
     StatusDialogOf(nullptr).SetMinimumStepTime(0);
   }
   void TearDown() override {
     StatusDialogOf(nullptr).SetMinimumStepTime(TStatusDialog::kMinimumStepMs);
-    platform::Clock::Install(previousClock_);
-    platform::DialogRunner::Install(previousRunner_);
-    platform::Printing::Install(previousPrinting_);
-    platform::MessageBoxes::Install(previousBoxes_);
-    platform::HelpSystem::Install(previousHelp_);
-    platform::Sounds::Install(previousSounds_);
-    platform::Clipboard::Install(previousClipboard_);
     Shell() = ShellState();
     std::error_code ec;
     fs::current_path(fs::temp_directory_path(), ec);
@@ -105,19 +92,19 @@ class ViewCommandsTest : public testing::Test {
 
   std::string home_;
   platform::FixedClock clock_{platform::MakeMoment(2027, 6, 21, 10, 30)};
+  platform::ScopedService<platform::Clock> clockScope_{clock_};
   platform::FakeDialogRunner runner_;
+  platform::ScopedService<platform::DialogRunner> runnerScope_{runner_};
   platform::FakePrinting printing_;
+  platform::ScopedService<platform::Printing> printingScope_{printing_};
   platform::FakeMessageBoxes boxes_;
+  platform::ScopedService<platform::MessageBoxes> boxesScope_{boxes_};
   platform::FakeHelpSystem help_;
+  platform::ScopedService<platform::HelpSystem> helpScope_{help_};
   platform::FakeSounds sounds_;
+  platform::ScopedService<platform::Sounds> soundsScope_{sounds_};
   platform::FakeClipboard clipboard_;
-  const platform::Clock *previousClock_ = nullptr;
-  platform::DialogRunner *previousRunner_ = nullptr;
-  platform::Printing *previousPrinting_ = nullptr;
-  platform::MessageBoxes *previousBoxes_ = nullptr;
-  platform::HelpSystem *previousHelp_ = nullptr;
-  platform::Sounds *previousSounds_ = nullptr;
-  platform::Clipboard *previousClipboard_ = nullptr;
+  platform::ScopedService<platform::Clipboard> clipboardScope_{clipboard_};
 };
 
 const std::vector<int> kAstroControls(kAstroDataControls.begin(), kAstroDataControls.end());
