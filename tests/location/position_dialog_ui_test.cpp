@@ -53,19 +53,11 @@ class PositionDialogTest : public ::testing::Test {
     char pattern[] = "/tmp/kal-position-XXXXXX";
     home_ = mkdtemp(pattern);
     path_ = home_ + "/" + kLocationFileName;
-    previousRunner_ = platform::DialogRunner::Install(&runner_);
-    previousBoxes_ = platform::MessageBoxes::Install(&boxes_);
-    previousHelp_ = platform::HelpSystem::Install(&help_);
     setup_.current = London();
     setup_.locationFilePath = path_;
     live_ = setup_.current;
   }
-  void TearDown() override {
-    platform::DialogRunner::Install(previousRunner_);
-    platform::MessageBoxes::Install(previousBoxes_);
-    platform::HelpSystem::Install(previousHelp_);
-    fs::remove_all(home_);
-  }
+  void TearDown() override { fs::remove_all(home_); }
 
   std::optional<std::string> FileBytes() const {
     std::ifstream in(path_, std::ios::binary);
@@ -92,11 +84,11 @@ class PositionDialogTest : public ::testing::Test {
   PositionDialogSetup setup_;
   Location live_;
   FakeDialogRunner runner_;
+  platform::ScopedService<platform::DialogRunner> runnerScope_{runner_};
   platform::FakeMessageBoxes boxes_;
+  platform::ScopedService<platform::MessageBoxes> boxesScope_{boxes_};
   platform::FakeHelpSystem help_;
-  platform::DialogRunner *previousRunner_ = nullptr;
-  platform::MessageBoxes *previousBoxes_ = nullptr;
-  platform::HelpSystem *previousHelp_ = nullptr;
+  platform::ScopedService<platform::HelpSystem> helpScope_{help_};
 };
 
 TEST_F(PositionDialogTest, OpensOnTheCurrentPlaceWithItsGroupsCities) {
@@ -360,10 +352,8 @@ TEST_F(PositionDialogTest, AFileThatCannotBeWrittenIsReportedAndLeavesNothingBeh
 
 class DstDialogTest : public ::testing::Test {
  protected:
-  void SetUp() override { previous_ = platform::DialogRunner::Install(&runner_); }
-  void TearDown() override { platform::DialogRunner::Install(previous_); }
   FakeDialogRunner runner_;
-  platform::DialogRunner *previous_ = nullptr;
+  platform::ScopedService<platform::DialogRunner> runnerScope_{runner_};
 };
 
 TEST_F(DstDialogTest, ChecksTheCurrentCountryAndGivesTheChosenOne) {

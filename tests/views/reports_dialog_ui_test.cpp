@@ -70,14 +70,10 @@ TEST(ReportsDialog, ShowsItsTextsAndGivesTheSwitchesOnOk) {
 class ProduceReportsTest : public testing::Test {
  protected:
   void SetUp() override {
-    previousBoxes_ = platform::MessageBoxes::Install(&boxes_);
-    previousPrinting_ = platform::Printing::Install(&printing_);
     StatusDialogOf(nullptr).SetMinimumStepTime(0);
     inputs_ = test::InputsFor(test::London(), 2027, 6);
   }
   void TearDown() override {
-    platform::MessageBoxes::Install(previousBoxes_);
-    platform::Printing::Install(previousPrinting_);
     StatusDialogOf(nullptr).SetMinimumStepTime(TStatusDialog::kMinimumStepMs);
   }
   void Produce(const FreeSpaceQuery &freeSpace = FreeBytesOf) {
@@ -88,9 +84,9 @@ class ProduceReportsTest : public testing::Test {
   test::ScratchHome home_;
   ReportInputs inputs_;
   platform::FakeMessageBoxes boxes_;
+  platform::ScopedService<platform::MessageBoxes> boxesScope_{boxes_};
   platform::FakePrinting printing_;
-  platform::MessageBoxes *previousBoxes_ = nullptr;
-  platform::Printing *previousPrinting_ = nullptr;
+  platform::ScopedService<platform::Printing> printingScope_{printing_};
 };
 
 TEST_F(ProduceReportsTest, RunShowsEachReportAndHidesTheStatusWindow) {
