@@ -182,14 +182,13 @@ TEST_F(CalendarWindowTest, CloseFreesTheLibraryAndLeavesTheSettingsFileAsItWas) 
 
 TEST_F(CalendarWindowTest, TimerTakesANewDayFromTheClock) {
   platform::FixedClock clock(platform::MakeMoment(1996, 12, 1, 23, 59, 59));
-  const platform::Clock *previous = platform::Clock::Install(&clock);
+  platform::ScopedService<platform::Clock> clockScope(clock);
   TCalendarWindow window(OrbitBuild::Hardware, 800, 600);
   window.TimerTick(kSecondTimer);
   EXPECT_EQ(Shell().Today, (CalendarDate{1996, 12, 1, 6}));
   clock.Advance(1);
   window.TimerTick(kSecondTimer);
   EXPECT_EQ(Shell().Today, (CalendarDate{1996, 12, 2, 0}));
-  platform::Clock::Install(previous);
 }
 
 TEST_F(CalendarWindowTest, StoreSettingsWritesOnlyAChange) {
@@ -212,10 +211,9 @@ TEST_F(CalendarWindowTest, UnwritableSettingsFileGivesAFileErrorBox) {
   fs::remove(path);
   fs::create_directory(path);  // a folder in the way cannot be replaced
   platform::FakeSounds sounds;
-  platform::Sounds *previousSounds = platform::Sounds::Install(&sounds);
+  platform::ScopedService<platform::Sounds> soundsScope(sounds);
   Shell().settings.AlwaysOnTop = true;
   EXPECT_FALSE(StoreSettings(nullptr));
-  platform::Sounds::Install(previousSounds);
   ASSERT_EQ(boxes_.shown.size(), 1u);
   EXPECT_EQ(boxes_.shown[0].title, "File Error");
   EXPECT_EQ(boxes_.shown[0].icon, platform::MessageIcon::Exclamation);

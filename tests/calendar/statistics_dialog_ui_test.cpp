@@ -58,7 +58,7 @@ TEST(StatisticsDialog, ShowsTheThirteenTextsTopToBottom) {
 
 TEST(TwoDatePrompt, NamesTheFirstDateAndAnswersOkOrCancel) {
   platform::FakeHelpSystem help;
-  platform::HelpSystem *previousHelp = platform::HelpSystem::Install(&help);
+  ScopedService<platform::HelpSystem> helpScope(help);
   FakeDialogRunner runner;
   ScopedService<platform::DialogRunner> scope(runner);
   runner.Expect("TWODATE", [](platform::DialogFrame &d) {
@@ -71,7 +71,6 @@ TEST(TwoDatePrompt, NamesTheFirstDateAndAnswersOkOrCancel) {
   EXPECT_TRUE(RunTwoDatePrompt(nullptr, "Saturday, 23 September, 1995"));
   EXPECT_FALSE(RunTwoDatePrompt(nullptr, "Sunday, 24 September, 1995"));
   EXPECT_EQ(help.topics, (std::vector<std::pair<std::string, int>>{{platform::kProgramHelpFile, 1014}}));
-  platform::HelpSystem::Install(previousHelp);
 }
 
 }  // namespace

@@ -375,7 +375,7 @@ TEST_F(DstDialogTest, ChecksTheCurrentCountryAndGivesTheChosenOne) {
   // A value no button stands for checks none; OK then gives World.  Help
   // shows the position dialog's page, which tells about this one too.
   platform::FakeHelpSystem help;
-  platform::HelpSystem *previousHelp = platform::HelpSystem::Install(&help);
+  platform::ScopedService<platform::HelpSystem> helpScope(help);
   runner_.Expect(kDstDialogName, [](DialogFrame &d) {
     EXPECT_EQ(d.CheckedRadio(1), 0);
     d.Press(platform::kIdHelp);
@@ -383,7 +383,6 @@ TEST_F(DstDialogTest, ChecksTheCurrentCountryAndGivesTheChosenOne) {
     d.Press(kIdOk);
   });
   EXPECT_EQ(ChooseDstCountry(nullptr, 99), 8);
-  platform::HelpSystem::Install(previousHelp);
   ASSERT_EQ(help.topics.size(), 1u);
   EXPECT_EQ(help.topics[0].second, 1009);
 }

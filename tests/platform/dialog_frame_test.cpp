@@ -253,10 +253,9 @@ TEST(DialogFrame, EnterPressesTheDefaultButtonAndEscapeCancels) {
 
 TEST(DialogFrame, HelpButtonOpensTheTopic) {
   FakeHelpSystem help;
-  HelpSystem *previous = HelpSystem::Install(&help);
+  ScopedService<HelpSystem> helpScope(help);
   SampleDialog d;
   d.Press(kIdHelp);
-  HelpSystem::Install(previous);
   ASSERT_EQ(help.topics.size(), 1u);
   EXPECT_EQ(help.topics[0], std::make_pair(std::string(kProgramHelpFile), 1018));
   EXPECT_FALSE(d.Ended());

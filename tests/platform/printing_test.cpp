@@ -107,13 +107,12 @@ TEST(Clipboard, KeepsTheTextExactlyWithItsLineEnds) {
 
 TEST(Clipboard, FakeRefusesWhileHeldElsewhere) {
   FakeClipboard fake;
-  Clipboard *previous = Clipboard::Install(&fake);
+  ScopedService<Clipboard> clipboardScope(fake);
   EXPECT_TRUE(CopyTextToClipboard("first"));
   fake.heldElsewhere = true;
   EXPECT_FALSE(CopyTextToClipboard("second"));
   EXPECT_EQ(fake.text, "first");
   EXPECT_EQ(fake.copies, 1);
-  Clipboard::Install(previous);
 }
 
 }  // namespace

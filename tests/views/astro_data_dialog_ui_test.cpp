@@ -65,7 +65,7 @@ TEST(AstroDataDialog, ShowsTheComposedTextsInTheirGroups) {
 TEST(AstroDataDialog, EachButtonEndsWithItsResult) {
   const AstroDataTexts texts = LondonAtMidsummer();
   platform::FakeHelpSystem help;
-  platform::HelpSystem *previousHelp = platform::HelpSystem::Install(&help);
+  ScopedService<platform::HelpSystem> helpScope(help);
   FakeDialogRunner runner;
   ScopedService<platform::DialogRunner> scope(runner);
   runner.Expect("ASTRO_DETAILS", [](platform::DialogFrame &d) {
@@ -77,7 +77,6 @@ TEST(AstroDataDialog, EachButtonEndsWithItsResult) {
   EXPECT_EQ(RunAstroDataDialog(nullptr, texts), platform::kIdPrint);
   EXPECT_EQ(RunAstroDataDialog(nullptr, texts), platform::kIdCancel);
   EXPECT_EQ(help.topics, (std::vector<std::pair<std::string, int>>{{platform::kProgramHelpFile, 1018}}));
-  platform::HelpSystem::Install(previousHelp);
 }
 
 }  // namespace

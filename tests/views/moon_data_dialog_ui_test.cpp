@@ -184,10 +184,9 @@ TEST(MoonDataDialog, OkAndEscCloseIt) {
 
 TEST(MoonDataDialog, F1ShowsItsHelpPage) {
   platform::FakeHelpSystem help;
-  platform::HelpSystem *previous = platform::HelpSystem::Install(&help);
+  platform::ScopedService<platform::HelpSystem> helpScope(help);
   TMoonDataDialog dialog(nullptr, SampleData());
   QTest::keyClick(&dialog, Qt::Key_F1);
-  platform::HelpSystem::Install(previous);
   ASSERT_EQ(help.topics.size(), 1u);
   EXPECT_EQ(help.topics[0].second, kMoonDataHelpTopic);
 }
