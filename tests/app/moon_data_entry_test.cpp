@@ -20,13 +20,13 @@
 namespace kal {
 namespace {
 
-class MoonDataEntryTest : public ::testing::Test {
+class MoonDataEntryTest : public test::FakeServicesTest {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/kal-moondata-XXXXXX";
     home_ = mkdtemp(pattern);
     Shell() = ShellState();
-    fakes_.clock.Set(platform::MakeMoment(2027, 3, 15, 21, 30, 10));
+    clock_.Set(platform::MakeMoment(2027, 3, 15, 21, 30, 10));
     StartShell(Shell(), {3, 95}, {2027, 3, 15, 0}, home_);
     Shell().Library = &test::OrbitModuleFor(OrbitBuild::Hardware);
   }
@@ -49,7 +49,6 @@ class MoonDataEntryTest : public ::testing::Test {
   }
 
   std::string home_;
-  test::FakeServices fakes_;
 };
 
 TEST_F(MoonDataEntryTest, TodayTheClockAndTheCurrentPlace) {
