@@ -23,6 +23,7 @@
 #include "app/side_windows.h"
 #include "app/startup.h"
 #include "app/toolbar.h"
+#include "fake_services.h"
 #include "location/atomic_file.h"
 #include "platform/clock.h"
 #include "platform/file_dialog.h"
@@ -58,12 +59,13 @@ ino_t Inode(const std::string &path) {
   return st.st_ino;
 }
 
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public test::FakeServicesTest {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/kal-commands-XXXXXX";
     home_ = mkdtemp(pattern);
     Shell() = ShellState();
+    clock_.Set(platform::MakeMoment(1996, 2, 14, 10, 30));
     const platform::LocalDateTime now = clock_.Now();
     StartShell(Shell(), {3, 95}, {now.year, now.month, now.day, now.dayOfWeek}, home_);
     Shell().FirstRun = false;
@@ -136,14 +138,6 @@ class CommandsTest : public ::testing::Test {
   }
 
   std::string home_;
-  platform::FixedClock clock_{platform::MakeMoment(1996, 2, 14, 10, 30)};
-  platform::ScopedService<platform::Clock> clockScope_{clock_};
-  platform::FakeMessageBoxes boxes_;
-  platform::ScopedService<platform::MessageBoxes> boxesScope_{boxes_};
-  platform::FakeHelpSystem help_;
-  platform::ScopedService<platform::HelpSystem> helpScope_{help_};
-  platform::FakeSounds sounds_;
-  platform::ScopedService<platform::Sounds> soundsScope_{sounds_};
   platform::FakeProgramLauncher launcher_;
   platform::ScopedService<platform::ProgramLauncher> launcherScope_{launcher_};
   platform::FakeSessionService session_;

@@ -30,6 +30,7 @@
 #include "app/shell_state.h"
 #include "app/startup.h"
 #include "app/toolbar.h"
+#include "fake_services.h"
 #include "location/atomic_file.h"
 #include "location/dst_country.h"
 #include "location/position_dialog.h"
@@ -55,12 +56,13 @@ void Grab(DialogFrame &dialog, const std::string &name) {
   }
 }
 
-class ShellDialogsTest : public ::testing::Test {
+class ShellDialogsTest : public test::FakeServicesTest {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/kal-shelldlg-XXXXXX";
     home_ = mkdtemp(pattern);
     Shell() = ShellState();
+    clock_.Set(platform::MakeMoment(1996, 12, 1, 10, 30));
     Start();
   }
   void TearDown() override {
@@ -118,16 +120,8 @@ class ShellDialogsTest : public ::testing::Test {
   }
 
   std::string home_;
-  platform::FixedClock clock_{platform::MakeMoment(1996, 12, 1, 10, 30)};
-  platform::ScopedService<platform::Clock> clockScope_{clock_};
   platform::FakeDialogRunner runner_;
   platform::ScopedService<platform::DialogRunner> runnerScope_{runner_};
-  platform::FakeMessageBoxes boxes_;
-  platform::ScopedService<platform::MessageBoxes> boxesScope_{boxes_};
-  platform::FakeHelpSystem help_;
-  platform::ScopedService<platform::HelpSystem> helpScope_{help_};
-  platform::FakeSounds sounds_;
-  platform::ScopedService<platform::Sounds> soundsScope_{sounds_};
   std::unique_ptr<TCalendarWindow> window_;
 };
 

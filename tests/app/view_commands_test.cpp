@@ -15,6 +15,7 @@
 #include "app/main_window_dialogs.h"
 #include "app/on_this_day_dialog_ui.h"
 #include "app/startup.h"
+#include "fake_services.h"
 #include "location/atomic_file.h"
 #include "orbit_fixture.h"
 #include "platform/clipboard.h"
@@ -45,12 +46,13 @@ std::vector<std::string> FileLines(const std::string &path) {
   return lines;
 }
 
-class ViewCommandsTest : public testing::Test {
+class ViewCommandsTest : public test::FakeServicesTest {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/kal-commands-XXXXXX";
     home_ = mkdtemp(pattern);
     Shell() = ShellState();
+    clock_.Set(platform::MakeMoment(2027, 6, 21, 10, 30));
     StartShell(Shell(), {3, 95}, {2027, 6, 21, 0}, home_);
     ShellState &shell = Shell();
     shell.FirstRun = false;
@@ -91,18 +93,10 @@ class ViewCommandsTest : public testing::Test {
   }
 
   std::string home_;
-  platform::FixedClock clock_{platform::MakeMoment(2027, 6, 21, 10, 30)};
-  platform::ScopedService<platform::Clock> clockScope_{clock_};
   platform::FakeDialogRunner runner_;
   platform::ScopedService<platform::DialogRunner> runnerScope_{runner_};
   platform::FakePrinting printing_;
   platform::ScopedService<platform::Printing> printingScope_{printing_};
-  platform::FakeMessageBoxes boxes_;
-  platform::ScopedService<platform::MessageBoxes> boxesScope_{boxes_};
-  platform::FakeHelpSystem help_;
-  platform::ScopedService<platform::HelpSystem> helpScope_{help_};
-  platform::FakeSounds sounds_;
-  platform::ScopedService<platform::Sounds> soundsScope_{sounds_};
   platform::FakeClipboard clipboard_;
   platform::ScopedService<platform::Clipboard> clipboardScope_{clipboard_};
 };
