@@ -110,6 +110,8 @@ class DialogFrame : public QDialog {
   // A row of the given buttons made with AddButton, right-aligned, in that
   // order (OK, Cancel, Print, Help ...).
   QHBoxLayout *ButtonRow(const std::vector<std::pair<int, std::string>> &buttons);
+  // The same row in the middle of the dialog's width.
+  QHBoxLayout *CentredButtonRow(const std::vector<std::pair<int, std::string>> &buttons);
 
   void SetDefaultButton(int id);
   int DefaultButton() const { return defaultButton_; }

@@ -273,6 +273,21 @@ TEST(DialogFrame, TabOrderRunsTopToBottomAsLaidOut) {
   EXPECT_EQ(order, (std::vector<int>{101, 102, 201, 202, 103, kIdOk, kIdCancel, kIdHelp, kIdPrint}));
 }
 
+// A button row stands at the right, a centred one in the middle, however
+// wide the dialog is.
+TEST(DialogFrame, ButtonRowsStandRightOrInTheMiddle) {
+  DialogFrame d(nullptr, "ROWS", "Rows");
+  auto *layout = new QVBoxLayout(&d);
+  layout->addLayout(d.ButtonRow({{kIdOk, "OK"}}));
+  layout->addLayout(d.CentredButtonRow({{kIdCancel, "Cancel"}, {kIdHelp, "&Help"}}));
+  d.resize(400, 100);
+  d.show();
+  const QRect right = d.Control(kIdOk)->geometry();
+  const QRect middle = d.Control(kIdCancel)->geometry().united(d.Control(kIdHelp)->geometry());
+  EXPECT_EQ(right.right(), d.contentsRect().right() - layout->contentsMargins().right());
+  EXPECT_LE(std::abs((middle.left() - d.rect().left()) - (d.rect().right() - middle.right())), 1);
+}
+
 TEST(DialogFrame, PictureButtonShowsItsPictures) {
   const QImage normal = ProgramBitmap(1000 + kIdPrint);
   const QImage pressed = ProgramBitmap(3000 + kIdPrint);
