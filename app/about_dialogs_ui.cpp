@@ -37,10 +37,7 @@ QLabel *IconBox(QWidget *parent) {
 // the program and its first start.
 QHBoxLayout *OkRow(platform::DialogFrame &dialog) {
   dialog.SetHelpTopic(kAboutHelpTopic);
-  auto *row = new QHBoxLayout;
-  row->addStretch(1);
-  row->addWidget(dialog.AddButton(platform::kIdOk, "OK"));
-  row->addStretch(1);
+  QHBoxLayout *row = dialog.CentredButtonRow({{platform::kIdOk, "OK"}});
   dialog.SetDefaultButton(platform::kIdOk);
   return row;
 }

@@ -48,13 +48,9 @@ TWorldMapDialog::TWorldMapDialog(QWidget *parent, const WorldMapView &view)
                               Qt::AlignCenter));
   layout->addWidget(
       AddStatic(kWorldMapDstLine, WorldMapDstLine(view.dstMode, view.dstInForce, view.zoneOffset), Qt::AlignCenter));
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(AddButton(platform::kIdOk, "OK"));
+  layout->addLayout(CentredButtonRow({{platform::kIdOk, "OK"}}));
   // Cancel is there for Esc and the close box only.
   AddButton(platform::kIdCancel, "Cancel")->hide();
-  buttons->addStretch(1);
-  layout->addLayout(buttons);
   SetDefaultButton(platform::kIdOk);
   SetHelpTopic(kWorldMapHelpTopic);
 }

@@ -191,6 +191,12 @@ QHBoxLayout *DialogFrame::ButtonRow(const std::vector<std::pair<int, std::string
   return row;
 }
 
+QHBoxLayout *DialogFrame::CentredButtonRow(const std::vector<std::pair<int, std::string>> &buttons) {
+  QHBoxLayout *row = ButtonRow(buttons);
+  row->addStretch(1);
+  return row;
+}
+
 void DialogFrame::SetDefaultButton(int id) {
   for (const auto &[number, entry] : controls_) {
     if (auto *button = qobject_cast<QPushButton *>(entry.widget)) button->setDefault(number == id);

@@ -110,6 +110,8 @@ class DialogFrame : public QDialog {
   // A row of the given buttons made with AddButton, right-aligned, in that
   // order (OK, Cancel, Print, Help ...).
   QHBoxLayout *ButtonRow(const std::vector<std::pair<int, std::string>> &buttons);
+  // The same row in the middle of the dialog's width.
+  QHBoxLayout *CentredButtonRow(const std::vector<std::pair<int, std::string>> &buttons);
 
   void SetDefaultButton(int id);
   int DefaultButton() const { return defaultButton_; }
@@ -264,18 +266,6 @@ class FakeDialogRunner final : public DialogRunner {
 
  private:
   std::map<std::string, std::deque<Script>> scripts_;
-};
-
-// Installs a runner for the life of a scope (tests).
-class ScopedDialogRunner {
- public:
-  explicit ScopedDialogRunner(DialogRunner &runner) : previous_(DialogRunner::Install(&runner)) {}
-  ~ScopedDialogRunner() { DialogRunner::Install(previous_); }
-  ScopedDialogRunner(const ScopedDialogRunner &) = delete;
-  ScopedDialogRunner &operator=(const ScopedDialogRunner &) = delete;
-
- private:
-  DialogRunner *previous_;
 };
 
 }  // namespace kal::platform

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calendar/two_digits.h"
 #include "location/dst_country.h"
 
 namespace kal {
@@ -21,8 +22,6 @@ constexpr const char *kSouthernSeasons[4] = {"Autumn Begins", "Winter Begins", "
 
 // Floor division for the negative minutes of moments before 1970.
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
-
-std::string TwoDigits(int n) { return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)}; }
 
 std::string ReadingText(const ClockReading &reading) { return TwoDigits(reading.hour) + ":" + TwoDigits(reading.minute); }
 

@@ -80,12 +80,7 @@ TMoonDataDialog::TMoonDataDialog(QWidget *parent, const MoonData &data)
   for (int i = 3; i < kMoonDataLineCount; ++i) addLine(i);
   layout->addSpacing(6);
 
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(AddButton(platform::kIdOk, "OK"));
-  buttons->addWidget(AddButton(platform::kIdCancel, "Cancel"));
-  buttons->addStretch(1);
-  layout->addLayout(buttons);
+  layout->addLayout(CentredButtonRow({{platform::kIdOk, "OK"}, {platform::kIdCancel, "Cancel"}}));
   SetVisible(platform::kIdCancel, false);
   SetDefaultButton(platform::kIdOk);
   SetHelpTopic(kMoonDataHelpTopic);

@@ -36,7 +36,7 @@ void Keep(const QImage &image, const std::string &name) {
   if (const char *dir = std::getenv("KALENDRION_GRAB_DIR")) image.save(QString::fromStdString(std::string(dir) + "/" + name));
 }
 
-class CalendarTimerTest : public ::testing::Test {
+class CalendarTimerTest : public test::FakeServicesTest {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/kal-timer-XXXXXX";
@@ -98,10 +98,6 @@ class CalendarTimerTest : public ::testing::Test {
   }
 
   std::string home_;
-  test::FakeServices fakes_;
-  platform::FixedClock &clock_ = fakes_.clock;
-  platform::FakeMessageBoxes &boxes_ = fakes_.boxes;
-  platform::FakeSounds &sounds_ = fakes_.sounds;
   std::optional<int> freeResources_ = 60;
   std::unique_ptr<TCalendarWindow> window_;
 };

@@ -70,7 +70,7 @@ struct Recorder {
   bool twoDateAnswer = true;
 };
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::FakeServicesTest {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/kal-mainwin-XXXXXX";
@@ -206,11 +206,6 @@ class MainWindowTest : public ::testing::Test {
   }
 
   std::string home_;
-  test::FakeServices fakes_;
-  platform::FixedClock &clock_ = fakes_.clock;
-  platform::FakeMessageBoxes &boxes_ = fakes_.boxes;
-  platform::FakeHelpSystem &help_ = fakes_.help;
-  platform::FakeSounds &sounds_ = fakes_.sounds;
   std::unique_ptr<TCalendarWindow> window_;
   Recorder rec_;
 };

@@ -15,6 +15,7 @@
 
 #include "platform/canvas.h"
 #include "platform/help.h"
+#include "platform/scoped_service.h"
 
 namespace kal {
 namespace {
@@ -171,7 +172,7 @@ TEST(MoonDataDialog, ShowsTheTextsAndThePicture) {
 
 TEST(MoonDataDialog, OkAndEscCloseIt) {
   platform::FakeDialogRunner runner;
-  platform::ScopedDialogRunner scoped(runner);
+  platform::ScopedService<platform::DialogRunner> scoped(runner);
   runner.Expect(kMoonDataResource, [](platform::DialogFrame &d) { d.Press(platform::kIdOk); });
   runner.Expect(kMoonDataResource, [](platform::DialogFrame &d) { QTest::keyClick(&d, Qt::Key_Escape); });
   RunMoonDataDialog(nullptr, SampleData());
@@ -183,10 +184,9 @@ TEST(MoonDataDialog, OkAndEscCloseIt) {
 
 TEST(MoonDataDialog, F1ShowsItsHelpPage) {
   platform::FakeHelpSystem help;
-  platform::HelpSystem *previous = platform::HelpSystem::Install(&help);
+  platform::ScopedService<platform::HelpSystem> helpScope(help);
   TMoonDataDialog dialog(nullptr, SampleData());
   QTest::keyClick(&dialog, Qt::Key_F1);
-  platform::HelpSystem::Install(previous);
   ASSERT_EQ(help.topics.size(), 1u);
   EXPECT_EQ(help.topics[0].second, kMoonDataHelpTopic);
 }

@@ -15,27 +15,13 @@ Run from the repository root:
 import math
 import sys
 
-from picture_kit import Picture, distance_to_segment, write_pictures, preview_folder, with_scales
+from picture_kit import button_face, distance_to_segment, write_pictures, preview_folder, with_scales
 
 SIZE = 40
 
 
-def raised_face(s):
-    """Light grey face, white top-left and grey bottom-right bevels, black frame."""
-    p = Picture(SIZE, SIZE, scale=s)
-    last = SIZE - 1
-    p.rect(0, 0, last, last, frame="K")
-    p.line(1, 1, last - 1, 1, "W")
-    p.line(1, 1, 1, last - 1, "W")
-    p.line(1, last - 1, last - 1, last - 1, "D")
-    p.line(last - 1, 1, last - 1, last - 1, "D")
-    p.line(2, last - 2, last - 2, last - 2, "D")
-    p.line(last - 2, 2, last - 2, last - 2, "D")
-    return p
-
-
 def sun(s):
-    p = raised_face(s)
+    p = button_face(SIZE, SIZE, s)
     c = SIZE / 2
     for k in range(8):
         a = k * math.pi / 4 + math.pi / 8
@@ -48,7 +34,7 @@ def sun(s):
 
 
 def moon(s):
-    p = raised_face(s)
+    p = button_face(SIZE, SIZE, s)
     p.rect(4, 4, SIZE - 5, SIZE - 5, fill="N", frame="K")
     cx, cy, r = 19.5, 20.0, 11.0
 

@@ -17,7 +17,7 @@ Run from the repository root:
 import math
 import sys
 
-from picture_kit import Picture, write_pictures, preview_folder, with_scales
+from picture_kit import button_face, write_pictures, preview_folder, with_scales
 
 WIDTH, HEIGHT = 34, 26
 
@@ -52,18 +52,8 @@ def gear(p, cx, cy):
 
 
 def face(glyph, pressed, s):
-    """The button: light grey face, white and grey bevels (swapped when
-    pressed), black frame; the glyph one pixel lower right when pressed."""
-    p = Picture(WIDTH, HEIGHT, scale=s)
-    p.rect(0, 0, WIDTH - 1, HEIGHT - 1, frame="K")
-    hi, lo = ("D", "W") if pressed else ("W", "D")
-    p.line(1, 1, WIDTH - 2, 1, hi)
-    p.line(1, 1, 1, HEIGHT - 2, hi)
-    p.line(1, HEIGHT - 2, WIDTH - 2, HEIGHT - 2, lo)
-    p.line(WIDTH - 2, 1, WIDTH - 2, HEIGHT - 2, lo)
-    if not pressed:
-        p.line(2, HEIGHT - 3, WIDTH - 3, HEIGHT - 3, "D")
-        p.line(WIDTH - 3, 2, WIDTH - 3, HEIGHT - 3, "D")
+    """The button with its glyph, one pixel lower right when pressed."""
+    p = button_face(WIDTH, HEIGHT, s, pressed)
     shift = 1 if pressed else 0
     glyph(p, shift)
     return p

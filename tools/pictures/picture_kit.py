@@ -214,6 +214,24 @@ class Picture:
                     self.set(x0 + i, y0 + j, colours.get(ch, ch))
 
 
+def button_face(w, h, scale, pressed=False):
+    """A w x h button: light grey face, black frame, white top-left and grey
+    bottom-right bevels with a second grey line inside the lower right one;
+    pressed, the bevels swap and the second line is left out."""
+    p = Picture(w, h, scale=scale)
+    right, bottom = w - 1, h - 1
+    p.rect(0, 0, right, bottom, frame="K")
+    hi, lo = ("D", "W") if pressed else ("W", "D")
+    p.line(1, 1, right - 1, 1, hi)
+    p.line(1, 1, 1, bottom - 1, hi)
+    p.line(1, bottom - 1, right - 1, bottom - 1, lo)
+    p.line(right - 1, 1, right - 1, bottom - 1, lo)
+    if not pressed:
+        p.line(2, bottom - 2, right - 2, bottom - 2, "D")
+        p.line(right - 2, 2, right - 2, bottom - 2, "D")
+    return p
+
+
 def xpm(name, pic):
     used = sorted({c for row in pic.px for c in row})
     lines = ["/* XPM */", "static const char *const %s[] = {" % name,
