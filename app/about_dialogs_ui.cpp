@@ -28,7 +28,7 @@ QLabel *IconBox(QWidget *parent) {
   box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   box->setAlignment(Qt::AlignCenter);
   box->setFixedSize(kIconSize + 12, kIconSize + 12);
-  const QImage icon = ProgramBitmap(kProgramIconName);
+  const QImage icon = ProgramBitmap(kProgramIconName, box->devicePixelRatioF());
   if (!icon.isNull()) box->setPixmap(QPixmap::fromImage(icon));
   return box;
 }
@@ -37,10 +37,7 @@ QLabel *IconBox(QWidget *parent) {
 // the program and its first start.
 QHBoxLayout *OkRow(platform::DialogFrame &dialog) {
   dialog.SetHelpTopic(kAboutHelpTopic);
-  auto *row = new QHBoxLayout;
-  row->addStretch(1);
-  row->addWidget(dialog.AddButton(platform::kIdOk, "OK"));
-  row->addStretch(1);
+  QHBoxLayout *row = dialog.CentredButtonRow({{platform::kIdOk, "OK"}});
   dialog.SetDefaultButton(platform::kIdOk);
   return row;
 }

@@ -43,8 +43,8 @@ bool ChimeFileReady(const std::string &path) {
 
 }  // namespace
 
-QImage DrawMoonIcon(const MoonIconGeometry &icon) {
-  QImage image = platform::MakeBitmap(kMoonIconSize, kMoonIconSize, platform::kBlack);
+QImage DrawMoonIcon(const MoonIconGeometry &icon, double scale) {
+  QImage image = platform::MakeBitmap(kMoonIconSize, kMoonIconSize, platform::kBlack, scale);
   Canvas canvas(image);
   canvas.SelectPen({platform::kBlack});
   canvas.SelectBrush({platform::kWhite});
@@ -184,7 +184,15 @@ void CalendarTimer::DrawMoonIcon() {
   const double jd = orbit.GregToJul(now.day + now.hour / 24.0 + now.minute / 1440.0, now.month, now.year) -
                     shell.ZoneOffset / 24.0;
   auto percent = [&orbit](double at) { return static_cast<int>(std::lround(orbit.CalcMoonsFraction(at) * 100)); };
-  window_.SetClassIcon(kal::DrawMoonIcon(MoonIconOf(percent(jd), percent(jd - 1))));
+  const MoonIconGeometry icon = MoonIconOf(percent(jd), percent(jd - 1));
+  std::vector<QImage> drawings{kal::DrawMoonIcon(icon)};
+  for (const double scale : {2.0, 3.0}) {
+    // A larger icon of its own, not the same one for a finer screen.
+    QImage larger = kal::DrawMoonIcon(icon, scale);
+    larger.setDevicePixelRatio(1);
+    drawings.push_back(larger);
+  }
+  window_.SetClassIcon(drawings);
 }
 
 }  // namespace kal

@@ -25,8 +25,8 @@ inline constexpr char kResourceWarningTitle[] = "GDI Resource Warning";
 inline constexpr char kResourceWarningText[] =
     "Windows is currently very low on resources! Please reduce the number of programs you are running.";
 
-// The 36 x 36 moon of the minimised window.
-QImage DrawMoonIcon(const MoonIconGeometry &icon);
+// The 36 x 36 moon of the minimised window, drawn `scale` times as large.
+QImage DrawMoonIcon(const MoonIconGeometry &icon, double scale = 1);
 
 class CalendarTimer {
  public:

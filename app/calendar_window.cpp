@@ -165,6 +165,7 @@ void TCalendarWindow::CreateChildren() {
   toolbar_ = new TToolbar(this, "ToolBarData_1", ToolbarOrientation::Horizontal,
                           [this](int command) { CommandEntry(command); });
   toolbar_->OnRightClickOutsideButtons([this](QPoint at) { OpenSystemMenu(at); });
+  toolbar_->SetToolTips(ToolbarToolTip);
   platform::Rect client{0, 0, width(), height()};
   toolbar_->Layout(client);
 
@@ -183,6 +184,7 @@ void TCalendarWindow::CreateChildren() {
   monthBar_->setPageStep(1);
   for (QScrollBar *bar : {yearBar_, monthBar_}) {
     bar->setFocusPolicy(Qt::NoFocus);
+    bar->installEventFilter(this);
     // Every move goes through the steps below; the bar's own "scroll here"
     // menu would bypass them.
     bar->setContextMenuPolicy(Qt::NoContextMenu);
@@ -196,7 +198,6 @@ void TCalendarWindow::CreateChildren() {
       bar->setSliderPosition(bar == yearBar_ ? Shell().DisplayedYear : Shell().DisplayedMonth);
     });
   }
-  clockBitmap_ = ProgramBitmap("CLOCK2");
 }
 
 bool TCalendarWindow::SetUp() { return SetUp(ProgramDir()); }
@@ -564,7 +565,7 @@ void TCalendarWindow::DrawPhaseMarks(Canvas &canvas, const MonthGrid &grid) {
 
 void TCalendarWindow::DrawDstIndicator(Canvas &canvas) {
   if (DstInEffectNow() || Shell().settings.DstMode == kManualDst) {
-    canvas.DrawImage(kDstClockPos.x, kDstClockPos.y, clockBitmap_);
+    canvas.DrawImage(kDstClockPos.x, kDstClockPos.y, ProgramBitmap("CLOCK2", canvas.Scale()));
   } else {
     canvas.SelectPen({platform::kWhite});
     canvas.SelectBrush({platform::kWhite});
@@ -1026,7 +1027,7 @@ void TCalendarWindow::UseRecentPlace(int slot) {
 
 void TCalendarWindow::KeyDown(const platform::KeyInput &input) {
   ShellState &shell = Shell();
-  if (CommandKey(input)) return;
+  if (CommandKey(input) || NavigationKey(input)) return;
   if (input.key == Qt::Key_F1 && input.shift && !input.control && !input.alt) {
     CommandEntry(kCommandHelpMode);
   } else if (input.key == Qt::Key_Escape) {

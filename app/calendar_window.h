@@ -56,7 +56,6 @@ inline constexpr int kCommandAstroData = 300;
 inline constexpr int kCommandWorldMap = 301;
 inline constexpr int kCommandSystemInfo = 302;
 inline constexpr int kCommandPreferences = 303;
-inline constexpr int kCommandHelpMode = 307;
 // The recent-places pop-up (slot 1..8) and the month pop-up (month 1..12).
 inline constexpr int kCommandFirstRecentPlace = 2000;
 inline constexpr int kCommandFirstMonth = 3001;
@@ -149,6 +148,10 @@ class TCalendarWindow : public platform::TopWindow {
   // (Menu, Shift+F10, Alt+Space).  False for any other key.  The side
   // windows hand their keys on here.
   bool CommandKey(const platform::KeyInput &input);
+  // The keys that move the calendar (calendar_keys_and_wheel.cpp): Left
+  // and Right a month, Up and Down a year, Home back to today's month.
+  // False for any other key.  The side windows hand their keys on here too.
+  bool NavigationKey(const platform::KeyInput &input);
 
   // The parts of the window, for the system menu, the timer and tests.
   TToolbar &Toolbar() { return *toolbar_; }
@@ -198,6 +201,9 @@ class TCalendarWindow : public platform::TopWindow {
   void MouseMove(const platform::MouseInput &input) override;
   void MouseDoubleClick(const platform::MouseInput &input) override;
   void KeyDown(const platform::KeyInput &input) override;
+  // A month per notch over the grid and the month bar, a year over the
+  // year bar, by the scroll bars' steps.
+  void MouseWheel(const platform::WheelInput &input) override;
   void SizeChanged(platform::SizeKind kind) override;
   bool CanClose() override;
   void Destroyed() override;
@@ -257,6 +263,9 @@ class TCalendarWindow : public platform::TopWindow {
   void ShowMonthMenu(QPoint at);
   void ShowRecentPlacesMenu(QPoint at);
   void JumpToToday();
+  // The scroll bars hand the wheel to the window, which steps them by its
+  // rules.
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
   // Library calls with the current settings and place.
   Orbit Astro() const { return Orbit(*library_); }
@@ -279,7 +288,6 @@ class TCalendarWindow : public platform::TopWindow {
   TToolbar *toolbar_ = nullptr;
   QScrollBar *yearBar_ = nullptr;
   QScrollBar *monthBar_ = nullptr;
-  QImage clockBitmap_;
   bool settingBars_ = false;  // the bars move under the program's hand
 
   bool firstPaint_ = true;

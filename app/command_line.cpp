@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <filesystem>
 #include <memory>
 
 #include "app/main_window_navigation.h"
@@ -19,6 +20,8 @@
 #include "location/city_database.h"
 #include "location/location.h"
 #include "views/astro_texts.h"
+#include "views/ical_export.h"
+#include "views/ical_format.h"
 #include "views/report_generation.h"
 #include "views/reports.h"
 #include "views/research_export.h"
@@ -27,7 +30,7 @@
 namespace kal {
 namespace {
 
-constexpr std::array<const char *, 5> kCommands = {"report", "astro", "events", "stats", "export"};
+constexpr std::array<const char *, 6> kCommands = {"report", "astro", "events", "stats", "export", "ical"};
 
 std::optional<int> WholeNumber(const std::string &text) {
   if (text.empty() || text.size() > 6) return std::nullopt;
@@ -116,11 +119,12 @@ std::string UsageText() {
          "       kalendrion [options] report calendar|lunar|daily|all [--year Y] [--month M]\n"
          "                  [--[no-]indent] [--[no-]azimuths]\n"
          "       kalendrion [options] astro [--date YYYY-MM-DD [--time HH:MM]]\n"
-         "       kalendrion [options] events [--year Y]\n"
+         "       kalendrion [options] events [--year Y] [--[no-]indent]\n"
          "       kalendrion [options] stats FROM TO\n"
          "       kalendrion [options] export\n"
-         "       kalendrion --help | --version\n"
-         "Without a command the calendar window opens.\n";
+         "       kalendrion [options] ical [--year Y] [--years N] [--out FILE]\n"
+         "       kalendrion -h | --help | --version\n"
+         "Without a command the calendar window opens; man kalendrion tells more.\n";
 }
 
 std::string VersionText() { return "Kalendrion v4.03"; }
@@ -526,6 +530,81 @@ std::optional<CommandError> PrepareExport(Arguments &args, const CommandEnvironm
   return std::nullopt;
 }
 
+// Where --out may write: a regular file, new or old, in a folder that
+// exists.  `target` is the file that is replaced: an old file behind a link
+// is replaced where it lies, and the link stays.
+std::optional<CommandError> CheckOutFile(const std::string &path, std::string &target) {
+  namespace fs = std::filesystem;
+  if (path.empty()) return BadArgument("--out needs a file name");
+  target = path;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (fs::is_directory(status)) return BadArgument("--out takes a file, not the folder " + QuotedText(path));
+  if (fs::exists(status)) {
+    if (!fs::is_regular_file(status)) return BadArgument("--out takes a regular file, not " + QuotedText(path));
+    if (const fs::path real = fs::canonical(path, ec); !ec) target = real.string();
+    return std::nullopt;
+  }
+  const fs::path folder = fs::path(path).parent_path();
+  if (!folder.empty() && !fs::is_directory(folder, ec))
+    return BadArgument("--out: there is no folder " + QuotedText(folder.string()));
+  return std::nullopt;
+}
+
+// The iCalendar file of the place's years: to standard output, or
+// replacing the file of --out.
+std::optional<CommandError> PrepareIcal(Arguments &args, const CommandSetting &cs, const CommandEnvironment &env,
+                                        Prepared &prepared) {
+  std::optional<int> year, years;
+  std::optional<std::string> out;
+  while (!args.Done()) {
+    std::optional<CommandError> error;
+    if (NumberOption(args, "--year", year, error) || NumberOption(args, "--years", years, error) ||
+        TextOption(args, "--out", out, error)) {
+      if (error) return error;
+      continue;
+    }
+    return Unexpected("ical", args.Peek());
+  }
+  const int first = year.value_or(env.today.year);
+  const int count = years.value_or(1);
+  if (count < 1) return BadArgument("--years takes a number of years from 1 on, not 0");
+  // An iCalendar file counts in the Gregorian calendar whatever the window shows.
+  const YearRange range = YearRangeFor(false, cs.location.DstCountry);
+  const std::string allowed = "the Gregorian calendar's years " + std::to_string(range.first) + "-" +
+                              std::to_string(range.last) + " for this place";
+  if (count == 1 && (first < range.first || first > range.last))
+    return BadArgument("the year " + std::to_string(first) + " is outside " + allowed);
+  if (first < range.first || first + count - 1 > range.last)
+    return BadArgument("the years " + std::to_string(first) + "-" + std::to_string(first + count - 1) +
+                       " reach outside " + allowed);
+  std::string target;
+  if (out) {
+    if (auto error = CheckOutFile(*out, target)) return error;
+  }
+
+  prepared.run = [first, count, out, target, stamp = env.utcSeconds](
+                     const Orbit &orbit, const CommandSetting &place) -> std::optional<CommandError> {
+    FeedRequest request;
+    request.firstYear = first;
+    request.years = count;
+    request.place = EventPlace{place.location.DstCountry, place.location.Latitude, place.location.ZoneOffset,
+                               place.settings.DstSuppressed, place.settings.DstMode};
+    request.placeName = place.placeName;
+    request.approxPhases = place.settings.ApproxPhases;
+    const std::string text = ICalendarText(BuildCalendarFeed(request, orbit), stamp);
+    if (!out) {
+      if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+        return CannotRun("cannot write the calendar to standard output");
+      return std::nullopt;
+    }
+    if (auto reason = ReplaceFileAtomically(target, text)) return CannotRun(WriteFailureText({target, *reason}));
+    std::printf("%s\n", out->c_str());
+    return std::nullopt;
+  };
+  return std::nullopt;
+}
+
 // Arguments first, so that a bad command line is told as such whatever the
 // home folder holds, and leaves no trace; then the place, the home folder
 // and the library.
@@ -548,6 +627,8 @@ std::optional<CommandError> Prepare(const CommandLine &line, const CommandEnviro
     error = PrepareStats(args, cs, prepared);
   } else if (line.command == "export") {
     error = PrepareExport(args, env, prepared);
+  } else if (line.command == "ical") {
+    error = PrepareIcal(args, cs, env, prepared);
   } else {
     error = BadArgument("unknown command " + QuotedText(line.command));
   }

@@ -2,10 +2,11 @@
 // window.
 //
 //   kalendrion [--home DIR] [--orbit fp|sw] [--city GROUP:INDEX]
-//   kalendrion [options] report|astro|events|stats|export [arguments]
-//   kalendrion --help | --version
+//   kalendrion [options] report|astro|events|stats|export|ical [arguments]
+//   kalendrion -h | --help | --version
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,6 +56,7 @@ struct CommandEnvironment {
   std::function<std::optional<std::string>()> enterHome;
   CalendarDate today;  // with its weekday, 0 Monday
   int hour = 0, minute = 0;
+  std::int64_t utcSeconds = 0;  // the same moment, seconds since 1970 in Greenwich time
   std::string libraryDir;
   bool coprocessor = true;
   bool win95Shell = true;

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ int main(int argc, char **argv) {
     environment.today = {now.year, now.month, now.day, now.dayOfWeek};
     environment.hour = now.hour;
     environment.minute = now.minute;
+    environment.utcSeconds = static_cast<std::int64_t>(std::time(nullptr));
     environment.libraryDir = ProgramDir();
     environment.coprocessor = platform::PlatformInfo::Current().Coprocessor();
     environment.win95Shell = IsWin95Shell({version.major, version.minor});

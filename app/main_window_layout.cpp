@@ -28,6 +28,13 @@ LayoutRect MonthScrollBarRect(bool win95Shell) {
   return win95Shell ? LayoutRect{271, 50, 271 + 15, 50 + 136} : LayoutRect{269, 49, 269 + 17, 49 + 138};
 }
 
+WheelTarget WheelTargetAt(int x, int y, bool win95Shell) {
+  auto inside = [x, y](const LayoutRect &r) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; };
+  if (inside(YearScrollBarRect(win95Shell))) return WheelTarget::Year;
+  if (inside(MonthScrollBarRect(win95Shell)) || (y >= kGridArea.top && y < kGridArea.bottom)) return WheelTarget::Month;
+  return WheelTarget::None;
+}
+
 const std::array<HeaderLabel, 7> &WeekdayHeader(WeekStart start) {
   return start == WeekStart::Monday ? kMondayFirstHeader : kSundayFirstHeader;
 }

@@ -160,6 +160,12 @@ LayoutPoint PhaseMarkPosition(int day, int phase, int firstWeekday, WeekStart st
 // "nm", "fq", "fm", "lq".
 const char *PhaseMarkText(int phase);
 
+// What the mouse wheel moves where the pointer stands: a month over the
+// grid (from under the date line to the sun line, the month bar beside
+// it), a year over the year bar, nothing elsewhere.
+enum class WheelTarget { None, Month, Year };
+WheelTarget WheelTargetAt(int x, int y, bool win95Shell);
+
 // The parts of the window a left click can hit.
 enum class ClickRegion { None, MonthName, Year, Grid, DateLine, SunLine, BottomBar };
 

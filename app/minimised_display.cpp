@@ -2,12 +2,11 @@
 
 #include <array>
 
+#include "calendar/two_digits.h"
 #include "views/text_format.h"
 
 namespace kal {
 namespace {
-
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // The days 1..9 of April and July, when the old icon title needed one more
 // blank to stay centred.

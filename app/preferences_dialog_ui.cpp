@@ -129,7 +129,7 @@ void ShowPreferences(QWidget *parent) {
     window->SetScrollRanges();
     window->RefreshToday();
     if (window->AlwaysOnTop() != s.AlwaysOnTop) window->SetAlwaysOnTop(s.AlwaysOnTop);
-    if (s.IconMoonPhase) window->SetClassIcon(QImage());
+    if (s.IconMoonPhase) window->SetClassIcon({});
     else window->setWindowIcon(ProgramIcon());
   }
   if (s.JulianCalendar) CloseEventsWindow();

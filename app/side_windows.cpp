@@ -54,7 +54,7 @@ MoonPhaseView MoonPhasesNow(TCalendarWindow &main) {
 std::function<void(const platform::KeyInput &)> KeysTo(TCalendarWindow &main) {
   QPointer<TCalendarWindow> guard(&main);
   return [guard](const platform::KeyInput &input) {
-    if (guard) guard->CommandKey(input);
+    if (guard && !guard->CommandKey(input)) guard->NavigationKey(input);
   };
 }
 

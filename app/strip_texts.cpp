@@ -1,19 +1,12 @@
 #include "app/strip_texts.h"
 
-#include <cstdio>
-
+#include "calendar/two_digits.h"
 #include "views/text_format.h"
 
 namespace kal {
 namespace {
 
 constexpr int kNotToday = 88;  // the hour of an event that does not happen that day
-
-std::string TwoDigits(int n) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", n);
-  return buf;
-}
 
 std::string Clock(int hour, int minute, bool clock24) { return DialogTime(hour, minute, clock24); }
 

@@ -64,7 +64,8 @@ TSystemInfoDialog::TSystemInfoDialog(QWidget *parent, const SystemInfoTexts &tex
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(6, 4, 6, 4);
     if (group.icon != 0) {
-      QLabel *icon = AddPicture(kFirstSystemInfoIcon + group.icon, ProgramBitmap("icon_" + std::to_string(group.icon)));
+      QLabel *icon = AddPicture(kFirstSystemInfoIcon + group.icon,
+                                 ProgramBitmap("icon_" + std::to_string(group.icon), devicePixelRatioF()));
       row->addWidget(icon, 0, Qt::AlignTop);
       row->addSpacing(4);
     }
@@ -104,7 +105,7 @@ TSystemInfoDialog::TSystemInfoDialog(QWidget *parent, const SystemInfoTexts &tex
   // The three memory groups side by side, after the icon they share.
   auto *memory = new QHBoxLayout;
   memory->setSpacing(6);
-  memory->addWidget(AddPicture(kFirstSystemInfoIcon + 7, ProgramBitmap("icon_7")), 0, Qt::AlignVCenter);
+  memory->addWidget(AddPicture(kFirstSystemInfoIcon + 7, ProgramBitmap("icon_7", devicePixelRatioF())), 0, Qt::AlignVCenter);
   for (const Group *group : {&kWindowsRam, &kPhysicalRam, &kVirtualRam}) memory->addWidget(makeGroup(*group), 1);
   layout->addLayout(memory);
 

@@ -68,6 +68,8 @@ constexpr std::array<Forward, 17> kItems{{
     {kItemPrinterSetup, 0, 65728},
 }};
 
+constexpr char kHelpModeToolTip[] = "Help mode (Shift+F1)";
+
 constexpr int kUtilitiesTopic = 65729;
 constexpr int kWindowTopic = 1011;
 
@@ -83,6 +85,26 @@ bool IsUtility(int item) { return item >= kItemFirstUtility && item <= kItemLast
 bool IsPlatformItem(int item) {
   return item == kItemPlatformRestore || item == kItemPlatformMove || item == kItemPlatformMinimise ||
          item == kItemPlatformClose;
+}
+
+const SystemMenuItem *FindMenuItem(const std::vector<SystemMenuItem> &items, int id) {
+  for (const SystemMenuItem &item : items) {
+    if (item.kind == Kind::Command && item.id == id) return &item;
+    if (const SystemMenuItem *inner = FindMenuItem(item.items, id)) return inner;
+  }
+  return nullptr;
+}
+
+// "Astro &data...    \tF5" as "Astro data (F5)".
+std::string ToolTipOfMenuText(const std::string &text) {
+  const std::size_t tab = text.find('\t');
+  std::string name;
+  for (char c : text.substr(0, tab)) {
+    if (c != '&') name += c;
+  }
+  while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
+  if (tab == std::string::npos) return name;
+  return name + " (" + text.substr(tab + 1) + ")";
 }
 
 SystemMenuItem UtilitiesPopup(bool win95Shell) {
@@ -163,6 +185,16 @@ std::optional<int> AcceleratorItem(int functionKey) {
                                       kItemPosition, kItemSystemInfo,   kItemAlwaysOnTop, kItemArrangeWindows};
   if (functionKey < 1 || functionKey > 12) return std::nullopt;
   return kKeys[functionKey - 1];
+}
+
+std::string ToolbarToolTip(int command) {
+  if (command == kCommandHelpMode) return kHelpModeToolTip;
+  const std::vector<SystemMenuItem> menu = SystemMenuItems(false);
+  for (const Forward &f : kItems) {
+    if (f.command == 0 || f.command != command) continue;
+    if (const SystemMenuItem *item = FindMenuItem(menu, f.item)) return ToolTipOfMenuText(item->text);
+  }
+  return {};
 }
 
 std::string UtilityProgram(int item, bool win95Shell) {

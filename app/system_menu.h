@@ -36,6 +36,10 @@ inline constexpr int kItemPrinterSetup = 899;
 inline constexpr int kItemFirstUtility = 688;
 inline constexpr int kItemLastUtility = 701;
 
+// The window command of the toolbar's help-mode button, which no menu item
+// forwards to.
+inline constexpr int kCommandHelpMode = 307;
+
 // The desktop's own items above the program's: they keep the numbers the
 // old platform gave them and get its default handling.
 inline constexpr int kItemPlatformMove = 0xF010;
@@ -68,6 +72,12 @@ std::optional<int> HelpTopicOfCommand(int command);
 
 // The menu item of plain function key F`number` (1..12).
 std::optional<int> AcceleratorItem(int functionKey);
+
+// The tooltip of the toolbar button that sends window command `command`:
+// the name of the menu item it stands for and its key, as "Moon phases
+// (F2)"; "Help mode (Shift+F1)" for the help-mode button, which has no
+// item.  Empty for a number no button sends.
+std::string ToolbarToolTip(int command);
 
 // The program file a utility item starts ("CALC.EXE"); empty for other
 // numbers.  Item 700 starts "WRITE.EXE" whatever its text says.

@@ -1,8 +1,10 @@
 #include "app/toolbar.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 
 #include "resources/program_pictures.h"
@@ -30,7 +32,8 @@ const QImage &GrayingPattern() {
 
 // A disabled glyph: the graying pattern is laid over it, and where the
 // pattern is white the glyph shows through, where it is grey the button
-// face shows; so every other pixel of the glyph is left, in a checker.
+// face shows; so every other pixel of the glyph is left, in a checker (of
+// device pixels on a HiDPI screen).
 QImage Greyed(const QImage &bitmap) {
   const QImage &pattern = GrayingPattern();
   QImage out = bitmap.convertToFormat(QImage::Format_RGB32);
@@ -86,6 +89,7 @@ void TToolbar::Build(const std::vector<ToolSpec> &tools) {
       tool.rect = horizontal ? platform::Rect{x, y, x + entry.value, y} : platform::Rect{x, y, x, y + entry.value};
     } else {
       tool.command = entry.value;
+      tool.picture = entry.bitmap;
       tool.bitmap = ProgramBitmap(entry.bitmap);
       const int w = (tool.bitmap.isNull() ? 0 : tool.bitmap.width()) + kButtonMargin;
       const int h = (tool.bitmap.isNull() ? 0 : tool.bitmap.height()) + kButtonMargin;
@@ -185,24 +189,53 @@ void TToolbar::SetPressed(Tool &tool, bool pressed) {
   InvalidateTool(tool);
 }
 
-QImage TToolbar::Picture() {
-  QImage image = platform::MakeBitmap(width(), height(), kFace);
+QImage TToolbar::Picture() { return Picture(devicePixelRatioF()); }
+
+QImage TToolbar::Picture(double scale) {
+  QImage inner = platform::MakeBitmap(width_, height_, kFace, scale);
+  {
+    platform::Canvas canvas(inner);
+    Draw(canvas);
+  }
+  QImage image = platform::MakeBitmap(width(), height(), kFace, scale);
   {
     platform::Canvas canvas(image);
     canvas.SelectPen({platform::kBlack});
     canvas.SelectBrush(platform::Brush::Hollow());
     canvas.Rectangle(0, 0, width(), height());
+    canvas.DrawImage(kBorder, kBorder, inner);
   }
-  QImage inner = platform::MakeBitmap(width_, height_, kFace);
-  {
-    platform::Canvas canvas(inner);
-    Draw(canvas);
-  }
-  QPainter(&image).drawImage(kBorder, kBorder, inner);
   return image;
 }
 
 void TToolbar::paintEvent(QPaintEvent *) { QPainter(this).drawImage(0, 0, Picture()); }
+
+void TToolbar::SetToolTips(const std::function<std::string(int command)> &textOf) {
+  for (Tool &tool : tools_) {
+    if (!tool.separator) tool.toolTip = textOf(tool.command);
+  }
+}
+
+std::string TToolbar::ToolTip(int command) const {
+  const Tool *tool = Find(command);
+  return tool ? tool->toolTip : std::string();
+}
+
+bool TToolbar::event(QEvent *event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto *help = static_cast<QHelpEvent *>(event);
+  const QPoint p = help->pos() - QPoint(kBorder, kBorder);
+  const Tool *tool = ToolAt(p.x(), p.y());
+  if (!tool || tool->toolTip.empty()) {
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+  }
+  const platform::Rect &r = tool->rect;
+  QToolTip::showText(help->globalPos(), QString::fromStdString(tool->toolTip), this,
+                     QRect(r.left + kBorder, r.top + kBorder, r.Width(), r.Height()));
+  return true;
+}
 
 void TToolbar::Draw(platform::Canvas &canvas) {
   canvas.SelectPen({platform::kWhite});
@@ -236,7 +269,8 @@ void TToolbar::DrawButton(platform::Canvas &canvas, const Tool &tool) {
   }
   if (tool.bitmap.isNull()) return;
   const int offset = tool.pressed ? 3 : 2;
-  canvas.DrawImage(r.left + offset, r.top + offset, tool.enabled ? tool.bitmap : Greyed(tool.bitmap));
+  const QImage glyph = ProgramBitmap(tool.picture, canvas.Scale());
+  canvas.DrawImage(r.left + offset, r.top + offset, tool.enabled ? glyph : Greyed(glyph));
 }
 
 void TToolbar::mousePressEvent(QMouseEvent *event) {

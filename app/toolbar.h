@@ -68,10 +68,18 @@ class TToolbar : public QWidget {
   // Times a button area was invalidated (tests check "no repaint").
   int Invalidations() const { return invalidations_; }
 
-  // The toolbar as it looks, border included.
+  // The toolbar as it looks, border included, at the screen's device pixel
+  // ratio or at `scale`.
   QImage Picture();
+  QImage Picture(double scale);
+
+  // Gives every button the tooltip `textOf` its command ("" for none);
+  // the desktop shows it while the pointer rests on the button.
+  void SetToolTips(const std::function<std::string(int command)> &textOf);
+  std::string ToolTip(int command) const;
 
  protected:
+  bool event(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
@@ -80,7 +88,9 @@ class TToolbar : public QWidget {
  private:
   struct Tool {
     int command = 0;
-    QImage bitmap;
+    int picture = 0;  // its number, for the drawing of each device pixel ratio
+    QImage bitmap;    // at ratio 1, for the button's size
+    std::string toolTip;
     platform::Rect rect;  // buttons only; a gap has width or height only
     bool separator = false;
     bool enabled = true;

@@ -5,6 +5,7 @@
 
 #include "calendar/feasts.h"
 #include "calendar/summer_time.h"
+#include "calendar/two_digits.h"
 
 namespace kal {
 
@@ -19,8 +20,6 @@ struct Candidate {
 };
 
 constexpr DayMonth On(const DateOfYear &date) { return {date.day, date.month}; }
-
-std::string TwoDigits(int n) { return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)}; }
 
 // The text of the day being built: each rule either replaces it or leaves it.
 class DayText {

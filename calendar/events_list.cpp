@@ -6,6 +6,7 @@
 
 #include "calendar/feasts.h"
 #include "calendar/summer_time.h"
+#include "calendar/two_digits.h"
 
 namespace kal {
 
@@ -36,8 +37,6 @@ struct Label {
   std::string_view text;
   int leftX;
 };
-
-std::string TwoDigits(int n) { return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)}; }
 
 // The layout of the labels of the one-year holidays.
 Label SpecialHolidayLabel(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "astro/binding/cp1252.h"
 #include "location/city_database.h"
 
 namespace kal {
@@ -15,12 +16,6 @@ struct NumberField {
   long last;
   const char *message;
 };
-
-// The characters of a UTF-8 text (code points).
-std::size_t CharacterCount(std::string_view text) {
-  return static_cast<std::size_t>(
-      std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
@@ -66,7 +61,7 @@ bool ZoneTextValid(std::string_view zone) { return ZoneOffsetOfText(zone).has_va
 
 std::optional<EntryFault> CheckOwnPlace(const OwnPlaceEntry &entry) {
   if (IsBlank(entry.name)) return EntryFault{kPlaceNameEdit, "You must give your city a name"};
-  if (CharacterCount(entry.name) > static_cast<std::size_t>(kPlaceNameLimit)) {
+  if (Utf8Length(entry.name) > static_cast<std::size_t>(kPlaceNameLimit)) {
     return EntryFault{kPlaceNameEdit,
                       "The city name must not be longer than " + std::to_string(kPlaceNameLimit) + " characters"};
   }

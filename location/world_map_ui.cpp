@@ -28,8 +28,8 @@ void DrawCross(QImage &map, MapPoint at) {
 
 }  // namespace
 
-QImage WorldMapWithPlace(double latitude, double longitude) {
-  QImage map = ProgramBitmap(kWorldMapPicture);
+QImage WorldMapWithPlace(double latitude, double longitude, double ratio) {
+  QImage map = ProgramBitmap(kWorldMapPicture, ratio);
   if (map.isNull()) return map;
   map = map.convertToFormat(QImage::Format_RGB32);
   DrawCross(map, WorldMapPoint(latitude, longitude));
@@ -39,7 +39,7 @@ QImage WorldMapWithPlace(double latitude, double longitude) {
 TWorldMapDialog::TWorldMapDialog(QWidget *parent, const WorldMapView &view)
     : DialogFrame(parent, kWorldMapDialogName, kWorldMapCaption) {
   auto *layout = new QVBoxLayout(this);
-  QLabel *map = AddPicture(kWorldMapControl, WorldMapWithPlace(view.latitude, view.longitude));
+  QLabel *map = AddPicture(kWorldMapControl, WorldMapWithPlace(view.latitude, view.longitude, devicePixelRatioF()));
   map->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   map->setAccessibleName(QString::fromUtf8(kWorldMapCaption));
   layout->addWidget(map, 0, Qt::AlignHCenter);
@@ -48,13 +48,9 @@ TWorldMapDialog::TWorldMapDialog(QWidget *parent, const WorldMapView &view)
                               Qt::AlignCenter));
   layout->addWidget(
       AddStatic(kWorldMapDstLine, WorldMapDstLine(view.dstMode, view.dstInForce, view.zoneOffset), Qt::AlignCenter));
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(AddButton(platform::kIdOk, "OK"));
+  layout->addLayout(CentredButtonRow({{platform::kIdOk, "OK"}}));
   // Cancel is there for Esc and the close box only.
   AddButton(platform::kIdCancel, "Cancel")->hide();
-  buttons->addStretch(1);
-  layout->addLayout(buttons);
   SetDefaultButton(platform::kIdOk);
   SetHelpTopic(kWorldMapHelpTopic);
 }

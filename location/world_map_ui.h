@@ -20,9 +20,9 @@ struct WorldMapView {
   double zoneOffset = 0;                    // hours east of Greenwich
 };
 
-// The map picture with the cross of the place drawn on it; a null image
-// when the picture is missing.
-QImage WorldMapWithPlace(double latitude, double longitude);
+// The map picture drawn for device pixel ratio `ratio` with the cross of
+// the place drawn on it; a null image when the picture is missing.
+QImage WorldMapWithPlace(double latitude, double longitude, double ratio = 1);
 
 class TWorldMapDialog : public platform::DialogFrame {
  public:

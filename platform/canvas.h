@@ -6,15 +6,27 @@
 // rules: Rectangle(l, t, r, b) covers the columns l .. r-1 and the rows
 // t .. b-1, frame included; LineTo draws up to but not including its end
 // point; shapes and text are drawn without anti-aliasing.
+//
+// On a screen with a device pixel ratio above 1 the image holds device
+// pixels (MakeBitmap with that ratio) and the canvas keeps its callers'
+// coordinates: a pixel (x, y) is the block of device pixels from
+// DevicePixel(x) to DevicePixel(x + 1), so frames, lines and fills land on
+// whole device pixels and meet as they do at ratio 1; text is drawn at the
+// font's scaled size, slanted lines and ellipses at the device's
+// resolution, and pictures drawn for that ratio are copied pixel for pixel.
+// At ratio 1 every pixel is as described above.
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
 
 #include "platform/fonts.h"
+
+class QPainter;
 
 namespace kal::platform {
 
@@ -65,6 +77,11 @@ enum class RasterOp {
 // rectangle's top.
 enum class TextAlign { Left, Centre, Right };
 
+// The device pixel where coordinate `v` begins at ratio `scale`: v x scale
+// rounded, halves up.  A length of n pixels from 0 covers ToDevice(n)
+// device pixels.
+int ToDevice(int v, double scale);
+
 class Canvas {
  public:
   // Draws on `target`, which must outlive the canvas.  `changed`, when
@@ -75,8 +92,14 @@ class Canvas {
   Canvas &operator=(const Canvas &) = delete;
 
   QImage &Image() { return *target_; }
-  int Width() const { return target_->width(); }
-  int Height() const { return target_->height(); }
+  // The image's size in the canvas's coordinates.
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // The image's device pixel ratio; pictures for it come from
+  // ProgramBitmap(name, Scale()).
+  double Scale() const { return scale_; }
+  // The device column (or row) where coordinate `v` begins.
+  int DevicePixel(int v) const { return ToDevice(v, scale_); }
 
   // Selections return what they replace, so that a caller can put it back.
   Pen SelectPen(const Pen &pen);
@@ -103,6 +126,9 @@ class Canvas {
   int TextWidth(std::string_view utf8) const;
   int TextHeight() const;  // cell height of the selected font
 
+  // Draws `image` with its top-left corner at (x, y).  An image with the
+  // canvas's device pixel ratio is copied pixel for pixel; another is first
+  // resized to it, each pixel repeated.
   void DrawImage(int x, int y, const QImage &image);
   // Copies the w x h block at (sx, sy) of `source` to (x, y).
   void BitBlt(int x, int y, int w, int h, const QImage &source, int sx, int sy, RasterOp op);
@@ -117,15 +143,31 @@ class Canvas {
 
  private:
   void Plot(int x, int y, Color color);
-  void FillSpan(int x0, int x1, int y, Color color);
+  // Fills device pixels [x0, x1) x [y0, y1), clipped to the image.
+  void FillDevice(int x0, int y0, int x1, int y1, Color color);
+  // A slanted one-pixel line at the device's resolution, as thick as a
+  // pixel is wide, from the middle of (x0, y0) towards that of (x1, y1),
+  // leaving out the end point.
+  void DeviceLine(int x0, int y0, int x1, int y1);
+  void DeviceBlt(int x, int y, int w, int h, const QImage &source, int sx, int sy, RasterOp op);
+  // The pen and brush of an ellipse or pie, and the box its outline runs in.
+  void PrepareFigure(QPainter &p) const;
+  QRectF FigureBox(int left, int top, int right, int bottom) const;
+  // The font that glyphs are drawn with, and the one that places them
+  // (ascent, cell height): the same at ratio 1; above it a bitmap face is
+  // drawn with its scalable stand-in but keeps its own baseline.
   const QFont &CurrentFont() const;
+  const QFont &LayoutFont() const;
 
   QImage *target_;
+  double scale_ = 1;
+  int width_ = 0, height_ = 0;
   std::function<void()> changed_;
   Pen pen_;
   Brush brush_;
   FontRequest font_{"System", 16};
   mutable std::optional<QFont> qfont_;
+  mutable std::optional<QFont> layoutFont_;
   Color textColor_ = kBlack;
   Color bkColor_ = kWhite;
   BackgroundMode bkMode_ = BackgroundMode::Opaque;
@@ -133,7 +175,8 @@ class Canvas {
 };
 
 // An off-screen image of the given size, white, in the format a Canvas and
-// BitBlt expect.
-QImage MakeBitmap(int width, int height, Color fill = kWhite);
+// BitBlt expect; with a device pixel ratio `scale` it holds
+// ToDevice(width, scale) x ToDevice(height, scale) device pixels.
+QImage MakeBitmap(int width, int height, Color fill = kWhite, double scale = 1);
 
 }  // namespace kal::platform

@@ -47,7 +47,7 @@ class PictureButton final : public QAbstractButton {
 
   QSize sizeHint() const override {
     if (normal_.isNull()) return {24, 24};
-    return normal_.size() + QSize(4, 4);
+    return normal_.deviceIndependentSize().toSize() + QSize(4, 4);
   }
 
  protected:
@@ -58,7 +58,8 @@ class PictureButton final : public QAbstractButton {
       painter.drawRect(rect().adjusted(0, 0, -1, -1));
       painter.drawText(rect(), Qt::AlignCenter, text());
     } else {
-      const QPoint at((width() - picture.width()) / 2, (height() - picture.height()) / 2);
+      const QSize size = picture.deviceIndependentSize().toSize();
+      const QPoint at((width() - size.width()) / 2, (height() - size.height()) / 2);
       painter.drawImage(at, picture);
     }
     if (!isEnabled()) painter.fillRect(rect(), QColor(192, 192, 192, 128));
@@ -124,8 +125,9 @@ QPushButton *DialogFrame::AddButton(int id, const std::string &text) {
 }
 
 QAbstractButton *DialogFrame::AddPictureButton(int id, const std::string &accessibleText) {
-  auto *button = new PictureButton(ProgramBitmap(id + kNormalPictureOffset), ProgramBitmap(id + kPressedPictureOffset),
-                                   this);
+  const double ratio = devicePixelRatioF();
+  auto *button = new PictureButton(ProgramBitmap(id + kNormalPictureOffset, ratio),
+                                   ProgramBitmap(id + kPressedPictureOffset, ratio), this);
   button->setText(Q(accessibleText));
   button->setAccessibleName(Q(accessibleText));
   button->setToolTip(QString(Q(accessibleText)).remove('&'));
@@ -186,6 +188,12 @@ QHBoxLayout *DialogFrame::ButtonRow(const std::vector<std::pair<int, std::string
   auto *row = new QHBoxLayout;
   row->addStretch(1);
   for (const auto &[id, text] : buttons) row->addWidget(AddButton(id, text));
+  return row;
+}
+
+QHBoxLayout *DialogFrame::CentredButtonRow(const std::vector<std::pair<int, std::string>> &buttons) {
+  QHBoxLayout *row = ButtonRow(buttons);
+  row->addStretch(1);
   return row;
 }
 

@@ -13,7 +13,7 @@
 //  - Enter for the default button and Esc for Cancel (2);
 //  - a Help button (kIdHelp 998) that opens the dialog's help topic;
 //  - picture buttons: button N shows the program's pictures N + 1000 and,
-//    while held down, N + 3000;
+//    while held down, N + 3000, drawn for the screen's device pixel ratio;
 //  - radio buttons in exclusive groups, check boxes, list boxes and
 //    drop-down lists, edit fields with a length limit, static texts,
 //    pictures and group boxes;
@@ -84,6 +84,9 @@ class DialogFrame : public QDialog {
   // --- Building: each call makes control `id` (unique in the dialog) and
   // hands it back for the builder's layout.
   QLabel *AddStatic(int id, const std::string &text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+  // A picture at its size without regard to its device pixel ratio: give
+  // it the drawing for the dialog's ratio, ProgramBitmap(name,
+  // devicePixelRatioF()), so that a HiDPI screen shows it sharp.
   QLabel *AddPicture(int id, const QImage &picture);
   // A push button.  Buttons 1 (OK) and 2 (Cancel) end the dialog unless a
   // handler is set; OK first asks the OK check (SetOkCheck).  Button 998
@@ -107,6 +110,8 @@ class DialogFrame : public QDialog {
   // A row of the given buttons made with AddButton, right-aligned, in that
   // order (OK, Cancel, Print, Help ...).
   QHBoxLayout *ButtonRow(const std::vector<std::pair<int, std::string>> &buttons);
+  // The same row in the middle of the dialog's width.
+  QHBoxLayout *CentredButtonRow(const std::vector<std::pair<int, std::string>> &buttons);
 
   void SetDefaultButton(int id);
   int DefaultButton() const { return defaultButton_; }
@@ -261,18 +266,6 @@ class FakeDialogRunner final : public DialogRunner {
 
  private:
   std::map<std::string, std::deque<Script>> scripts_;
-};
-
-// Installs a runner for the life of a scope (tests).
-class ScopedDialogRunner {
- public:
-  explicit ScopedDialogRunner(DialogRunner &runner) : previous_(DialogRunner::Install(&runner)) {}
-  ~ScopedDialogRunner() { DialogRunner::Install(previous_); }
-  ScopedDialogRunner(const ScopedDialogRunner &) = delete;
-  ScopedDialogRunner &operator=(const ScopedDialogRunner &) = delete;
-
- private:
-  DialogRunner *previous_;
 };
 
 }  // namespace kal::platform

@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QStringList>
 #include <algorithm>
@@ -87,6 +88,16 @@ QFont MakeFont(const FontRequest &request) {
     font.setPixelSize(kDefaultPixelSize);
   }
   return font;
+}
+
+QFont MakeFontForScale(const FontRequest &request, double scale) {
+  QFont font = MakeFont(request);
+  if (scale == 1 || QFontDatabase::isScalable(QFontInfo(font).family())) return font;
+  const int cell = QFontMetrics(font).height();
+  FontRequest standIn = request;
+  standIn.face = FirstInstalled({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}).toStdString();
+  standIn.height = cell;
+  return MakeFont(standIn);
 }
 
 }  // namespace kal::platform

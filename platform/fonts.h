@@ -2,7 +2,8 @@
 //
 // "Times" becomes Liberation Serif (same metrics), "MS Sans Serif" the
 // bitmap font of the same name that Debian's fonts-wine ships, with DejaVu
-// Sans standing in when it is missing.  Text is drawn without anti-aliasing
+// Sans standing in when it is missing (and a scalable face on a HiDPI
+// screen, see MakeFontForScale).  Text is drawn without anti-aliasing
 // so that every pixel keeps the exact colour that was asked for.
 #pragma once
 
@@ -31,5 +32,12 @@ void InstallFonts();
 QString FamilyFor(const std::string &face);
 
 QFont MakeFont(const FontRequest &request);
+
+// The font that draws `request` at a device pixel ratio of `scale`.  A
+// bitmap face has its glyphs at one size only, which a HiDPI screen would
+// show tiny or enlarged in blocks; above ratio 1 it gives way to a scalable
+// face of about its width (Liberation Sans, else DejaVu Sans) at the
+// largest size whose cell is no taller than the bitmap face's.
+QFont MakeFontForScale(const FontRequest &request, double scale);
 
 }  // namespace kal::platform

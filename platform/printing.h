@@ -109,16 +109,4 @@ class FakePrinting final : public Printing {
   std::string pdfPath;
 };
 
-// Installs a printing service for the life of a scope (tests).
-class ScopedPrinting {
- public:
-  explicit ScopedPrinting(Printing &printing) : previous_(Printing::Install(&printing)) {}
-  ~ScopedPrinting() { Printing::Install(previous_); }
-  ScopedPrinting(const ScopedPrinting &) = delete;
-  ScopedPrinting &operator=(const ScopedPrinting &) = delete;
-
- private:
-  Printing *previous_;
-};
-
 }  // namespace kal::platform

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace kal::platform {
@@ -50,10 +51,16 @@ std::string TopWindow::Title() const { return windowTitle().toStdString(); }
 
 void TopWindow::SetClientSize(int width, int height) {
   setFixedSize(width, height);
-  QImage grown = MakeBitmap(width, height, background_);
-  if (!client_.isNull()) QPainter(&grown).drawImage(0, 0, client_);
-  client_ = grown;
+  MakeClientImage(width, height);
   Invalidate();
+}
+
+void TopWindow::MakeClientImage(int width, int height) {
+  QImage grown = MakeBitmap(width, height, background_, devicePixelRatioF());
+  if (!client_.isNull() && client_.devicePixelRatio() == grown.devicePixelRatio()) {
+    QPainter(&grown).drawImage(0, 0, client_);
+  }
+  client_ = grown;
 }
 
 void TopWindow::MoveTo(int left, int top) { move(left, top); }
@@ -74,8 +81,12 @@ void TopWindow::SetAlwaysOnTop(bool onTop) {
 
 bool TopWindow::AlwaysOnTop() const { return windowFlags() & Qt::WindowStaysOnTopHint; }
 
-void TopWindow::SetClassIcon(const QImage &icon) {
-  setWindowIcon(icon.isNull() ? QIcon() : QIcon(QPixmap::fromImage(icon)));
+void TopWindow::SetClassIcon(const std::vector<QImage> &drawings) {
+  QIcon icon;
+  for (const QImage &drawing : drawings) {
+    if (!drawing.isNull()) icon.addPixmap(QPixmap::fromImage(drawing));
+  }
+  setWindowIcon(icon);
 }
 
 bool TopWindow::IsMinimised() const { return isMinimized(); }
@@ -114,6 +125,12 @@ void TopWindow::PaintPending() {
 }
 
 void TopWindow::paintEvent(QPaintEvent *) {
+  // On another screen the ratio may differ: the client image is made anew
+  // at the new resolution and painted whole.
+  if (client_.devicePixelRatio() != devicePixelRatioF()) {
+    MakeClientImage(width(), height());
+    paintPending_ = erasePending_ = true;
+  }
   PaintPending();
   QPainter(this).drawImage(0, 0, client_);
 }
@@ -162,6 +179,22 @@ void TopWindow::keyPressEvent(QKeyEvent *event) {
   KeyDown(input);
 }
 
+void TopWindow::wheelEvent(QWheelEvent *event) {
+  constexpr int kNotch = 120;  // eighths of a degree
+  const QPoint angle = event->angleDelta();
+  // A sideways wheel counts as the upright one, left as up.
+  const int delta = angle.y() != 0 ? angle.y() : angle.x();
+  event->accept();
+  if (delta == 0) return;
+  if ((delta > 0) != (wheelRest_ > 0)) wheelRest_ = 0;
+  wheelRest_ += delta;
+  const int notches = wheelRest_ / kNotch;
+  wheelRest_ -= notches * kNotch;
+  if (notches == 0) return;
+  const QPoint p = event->position().toPoint();
+  MouseWheel({p.x(), p.y(), notches});
+}
+
 void TopWindow::closeEvent(QCloseEvent *event) {
   if (destroyed_) return;
   if (!CanClose()) {
@@ -198,6 +231,7 @@ void TopWindow::MouseUp(const MouseInput &) {}
 void TopWindow::MouseDoubleClick(const MouseInput &) {}
 void TopWindow::MouseMove(const MouseInput &) {}
 void TopWindow::KeyDown(const KeyInput &) {}
+void TopWindow::MouseWheel(const WheelInput &) {}
 void TopWindow::SizeChanged(SizeKind) {}
 bool TopWindow::CanClose() { return true; }
 void TopWindow::Destroyed() {}

@@ -4,7 +4,8 @@
 // The client area is kept in an image, as the screen kept it: Paint draws
 // into it through a Canvas when the window has been invalidated, and
 // DrawNow lets a handler draw into it at any time (only the changed pixels
-// then reach the screen, without a Paint).  Window timers, mouse and key
+// then reach the screen, without a Paint).  The image has the screen's
+// device pixel ratio, so a HiDPI screen gets it drawn at its resolution.  Window timers, mouse and key
 // input and the size notifications arrive as virtual calls that the
 // program's windows override; tests call them directly.
 #pragma once
@@ -14,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -31,6 +33,14 @@ struct KeyInput {
   int key = 0;  // Qt::Key
   bool shift = false, control = false, alt = false;
   std::string text;  // UTF-8 of the typed character, if any
+};
+
+// A turn of the mouse wheel, in whole notches: above zero away from the
+// user (up), below zero towards the user.  A wheel that turns finer than a
+// notch (a touchpad) adds up to whole notches first.
+struct WheelInput {
+  int x = 0, y = 0;  // client coordinates
+  int notches = 0;
 };
 
 enum class SizeKind { Restored, Minimised };
@@ -63,9 +73,10 @@ class TopWindow : public QWidget {
 
   void SetAlwaysOnTop(bool onTop);
   bool AlwaysOnTop() const;
-  // The picture shown for the minimised window; a null image shows none of
-  // the program's own.
-  void SetClassIcon(const QImage &icon);
+  // The picture shown for the minimised window, with the same drawn larger
+  // for the desktop to choose from (a HiDPI task bar takes a larger one);
+  // none shows none of the program's own.
+  void SetClassIcon(const std::vector<QImage> &drawings);
 
   bool IsMinimised() const;
   // A minimised window is restored; an open one is raised and activated.
@@ -76,7 +87,7 @@ class TopWindow : public QWidget {
   void Invalidate(bool erase = true);
   // Draws into the client image now; the screen follows without a Paint.
   void DrawNow(const std::function<void(Canvas &)> &draw);
-  // The client image as it stands (tests compare its pixels).
+  // The client image as it stands, in device pixels (tests compare them).
   const QImage &ClientImage() const { return client_; }
   // Runs a pending Paint at once, without waiting for the event loop.
   void PaintPending();
@@ -95,6 +106,8 @@ class TopWindow : public QWidget {
   virtual void MouseDoubleClick(const MouseInput &input);
   virtual void MouseMove(const MouseInput &input);
   virtual void KeyDown(const KeyInput &input);
+  // Also for the wheel over a child window that leaves the wheel alone.
+  virtual void MouseWheel(const WheelInput &input);
   virtual void SizeChanged(SizeKind kind);
   // Asked before the window closes; false keeps it open.
   virtual bool CanClose();
@@ -109,12 +122,16 @@ class TopWindow : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
+  void wheelEvent(QWheelEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void showEvent(QShowEvent *event) override;
   void changeEvent(QEvent *event) override;
 
  private:
   void NotifySize();
+  // The client image at the screen's device pixel ratio, keeping what it
+  // held when the ratio is the same.
+  void MakeClientImage(int width, int height);
 
   struct Timer {
     int qtId = 0;
@@ -128,6 +145,7 @@ class TopWindow : public QWidget {
   bool erasePending_ = true;
   bool destroyed_ = false;
   std::map<int, Timer> timers_;
+  int wheelRest_ = 0;  // eighths of a degree towards the next notch
 };
 
 }  // namespace kal::platform

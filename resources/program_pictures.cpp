@@ -25,6 +25,14 @@ const EmbeddedFile *FindPicture(std::string_view stem) {
   return nullptr;
 }
 
+// "1.25", "1.5", "2", "3".
+std::string RatioText(double ratio) {
+  std::string text = std::to_string(ratio);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 QImage ProgramBitmap(std::string_view name) {
@@ -40,6 +48,23 @@ QImage ProgramBitmap(std::string_view name) {
 }
 
 QImage ProgramBitmap(int number) { return ProgramBitmap("bitmap_" + std::to_string(number)); }
+
+QImage ProgramBitmap(std::string_view name, double ratio) {
+  QImage chosen;
+  double chosenRatio = 1;
+  for (const double variant : kPictureRatios) {
+    if (chosenRatio >= ratio) break;
+    QImage image = ProgramBitmap(std::string(name) + "@" + RatioText(variant) + "x");
+    if (image.isNull()) continue;
+    chosen = image;
+    chosenRatio = variant;
+  }
+  if (chosen.isNull()) return ProgramBitmap(name);
+  chosen.setDevicePixelRatio(chosenRatio);
+  return chosen;
+}
+
+QImage ProgramBitmap(int number, double ratio) { return ProgramBitmap("bitmap_" + std::to_string(number), ratio); }
 
 QIcon ProgramIcon() {
   QIcon icon;

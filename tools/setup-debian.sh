@@ -15,6 +15,8 @@ packages=(
   fonts-liberation fonts-wine fonts-dejavu-core
   libcanberra-dev libxcb1-dev tzdata python3 xvfb xauth
   poppler-utils
+  libical-dev python3-icalendar
+  dpkg-dev file desktop-file-utils appstream lintian librsvg2-bin groff-base man-db
 )
 if [ "${1:-}" = "--sanitize" ]; then
   packages+=(clang-14 libclang-rt-14-dev llvm-14)

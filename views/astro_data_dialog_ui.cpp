@@ -33,7 +33,7 @@ TAstroDataDialog::TAstroDataDialog(QWidget *parent, const AstroDataTexts &texts)
     QGroupBox *box = AddGroupBox(id, title);
     auto *layout = new QHBoxLayout(box);
     layout->setSpacing(12);
-    layout->addWidget(AddPicture(picture, ProgramBitmap(picture + kPictureOffset)), 0, Qt::AlignTop);
+    layout->addWidget(AddPicture(picture, ProgramBitmap(picture + kPictureOffset, devicePixelRatioF())), 0, Qt::AlignTop);
     auto *lines = new QVBoxLayout;
     lines->setSpacing(2);
     for (int i = first; i < first + count; ++i) lines->addWidget(line(i));

@@ -19,7 +19,7 @@ constexpr Color kGrey{128, 128, 128};
 Color ColourOf(MoonShade shade) { return shade == MoonShade::White ? platform::kWhite : kGrey; }
 
 // The picture's control: the top-left 104 x 104 pixels of the drawn moon,
-// drawn afresh at each paint.
+// drawn afresh at each paint at the screen's device pixel ratio.
 class MoonPictureControl final : public QWidget {
  public:
   MoonPictureControl(const MoonPictureParams &params, QWidget *parent) : QWidget(parent), params_(params) {
@@ -29,7 +29,9 @@ class MoonPictureControl final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent *) override {
-    QPainter(this).drawImage(QPoint(0, 0), DrawMoonPicture(params_), QRect(0, 0, kMoonPictureShown, kMoonPictureShown));
+    const double scale = devicePixelRatioF();
+    const int shown = platform::ToDevice(kMoonPictureShown, scale);
+    QPainter(this).drawImage(QPoint(0, 0), DrawMoonPicture(params_, scale), QRect(0, 0, shown, shown));
   }
 
  private:
@@ -38,9 +40,9 @@ class MoonPictureControl final : public QWidget {
 
 }  // namespace
 
-QImage DrawMoonPicture(const MoonPictureParams &params) {
+QImage DrawMoonPicture(const MoonPictureParams &params, double scale) {
   const MoonPictureGeometry g = MoonPictureOf(params);
-  QImage image = platform::MakeBitmap(kMoonPictureSize, kMoonPictureSize, kLightGrey);
+  QImage image = platform::MakeBitmap(kMoonPictureSize, kMoonPictureSize, kLightGrey, scale);
   platform::Canvas canvas(image);
   canvas.SelectPen({platform::kBlack});
   canvas.SelectBrush({ColourOf(g.disc)});
@@ -78,12 +80,7 @@ TMoonDataDialog::TMoonDataDialog(QWidget *parent, const MoonData &data)
   for (int i = 3; i < kMoonDataLineCount; ++i) addLine(i);
   layout->addSpacing(6);
 
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(AddButton(platform::kIdOk, "OK"));
-  buttons->addWidget(AddButton(platform::kIdCancel, "Cancel"));
-  buttons->addStretch(1);
-  layout->addLayout(buttons);
+  layout->addLayout(CentredButtonRow({{platform::kIdOk, "OK"}, {platform::kIdCancel, "Cancel"}}));
   SetVisible(platform::kIdCancel, false);
   SetDefaultButton(platform::kIdOk);
   SetHelpTopic(kMoonDataHelpTopic);

@@ -16,8 +16,9 @@ inline constexpr int kMoonDataHelpTopic = 1016;
 // The drawn picture among the dialog's controls.
 inline constexpr int kMoonPictureControl = 1009;
 
-// The 105 x 105 picture of the moon, as the dialog draws it at each paint.
-QImage DrawMoonPicture(const MoonPictureParams &params);
+// The 105 x 105 picture of the moon, as the dialog draws it at each paint,
+// in the device pixels of ratio `scale`.
+QImage DrawMoonPicture(const MoonPictureParams &params, double scale = 1);
 
 class TMoonDataDialog : public platform::DialogFrame {
   Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calendar/two_digits.h"
 #include "views/text_format.h"
 
 namespace kal {
@@ -21,8 +22,6 @@ struct PhaseLabel {
 
 constexpr PhaseLabel kLabels[4] = {
     {"New Moon:  ", 57}, {"First Quarter:  ", 52}, {"Full Moon:  ", 63}, {"Last Quarter:  ", 51}};
-
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 }  // namespace
 

@@ -11,7 +11,6 @@ TMoonPhaseWindow::TMoonPhaseWindow(MoonPhaseWindowRecord record)
                 MoonPhaseWindowHeight(record.tallScreenExtra) - platform::kFrameHeight, platform::kBlack),
       record_(std::move(record)) {
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  for (int phase = 0; phase < 4; ++phase) pictures_[phase] = ProgramBitmap(PhasePictureName(phase));
 }
 
 void TMoonPhaseWindow::Refresh(const MoonPhaseView &view) {
@@ -32,7 +31,7 @@ void TMoonPhaseWindow::Draw(platform::Canvas &canvas) {
   for (const MoonPhaseRow &row :
        MoonPhaseRows(v.phases, {v.month, v.firstWeekday, v.clock24, v.dayMonthOrder})) {
     canvas.TextOut(row.labelX, row.labelY, row.label);
-    canvas.DrawImage(row.pictureX, row.pictureY, pictures_[row.phase]);
+    canvas.DrawImage(row.pictureX, row.pictureY, ProgramBitmap(PhasePictureName(row.phase), canvas.Scale()));
     canvas.TextOut(row.dateX, row.dateY, row.date);
   }
   for (int y : kPhaseSeparatorYs) {

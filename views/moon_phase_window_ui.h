@@ -2,12 +2,10 @@
 // displayed month (views/moon_phase_window.h says what stands where).
 //
 // The window is given the month's phases and redraws whenever it is given
-// new ones; it loads its four phase pictures when made and lets them go
-// with itself.  Closing it tells its owner.
+// new ones, with the four phase pictures drawn for the screen's device
+// pixel ratio.  Closing it tells its owner.
 #pragma once
 
-#include <QImage>
-#include <array>
 #include <functional>
 #include <string>
 
@@ -54,7 +52,6 @@ class TMoonPhaseWindow : public platform::TopWindow {
   void Draw(platform::Canvas &canvas);
 
   MoonPhaseWindowRecord record_;
-  std::array<QImage, 4> pictures_;  // by phase
 };
 
 }  // namespace kal

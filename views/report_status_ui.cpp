@@ -1,7 +1,6 @@
 #include "views/report_status_ui.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QEventLoop>
 #include <QLabel>
@@ -24,11 +23,7 @@ TStatusDialog::TStatusDialog(QWidget *owner) : DialogFrame(owner, "STATUS", "Rep
     line->setMinimumWidth(kLineWidth);
     layout->addWidget(line);
   }
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(AddButton(platform::kIdCancel, "Cancel"));
-  buttons->addStretch(1);
-  layout->addLayout(buttons);
+  layout->addLayout(CentredButtonRow({{platform::kIdCancel, "Cancel"}}));
   // Cancel, Esc and the close box stop the run; the window stays until the
   // run hides it.
   OnCommand(platform::kIdCancel, [this] { Cancel(); });

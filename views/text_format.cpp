@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "astro/binding/cp1252.h"
+
 namespace kal {
 
 namespace {
@@ -96,13 +98,7 @@ std::string RightAligned(long value, int width) {
   return buf;
 }
 
-std::size_t CharacterCount(std::string_view text) {
-  std::size_t count = 0;
-  for (unsigned char c : text) {
-    if ((c & 0xC0) != 0x80) ++count;
-  }
-  return count;
-}
+std::size_t CharacterCount(std::string_view text) { return Utf8Length(text); }
 
 std::string PadRight(std::string_view text, std::size_t width) {
   std::string padded(text);

@@ -23,12 +23,14 @@
 #include "app/side_windows.h"
 #include "app/startup.h"
 #include "app/toolbar.h"
+#include "fake_services.h"
 #include "location/atomic_file.h"
 #include "platform/clock.h"
 #include "platform/file_dialog.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/program_launcher.h"
+#include "platform/scoped_service.h"
 #include "platform/session_service.h"
 #include "platform/sound.h"
 #include "resources/help_pages.h"
@@ -57,33 +59,20 @@ ino_t Inode(const std::string &path) {
   return st.st_ino;
 }
 
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public test::FakeServicesTest {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/kal-commands-XXXXXX";
     home_ = mkdtemp(pattern);
     Shell() = ShellState();
-    previousClock_ = platform::Clock::Install(&clock_);
+    clock_.Set(platform::MakeMoment(1996, 2, 14, 10, 30));
     const platform::LocalDateTime now = clock_.Now();
     StartShell(Shell(), {3, 95}, {now.year, now.month, now.day, now.dayOfWeek}, home_);
     Shell().FirstRun = false;
-    previousBoxes_ = platform::MessageBoxes::Install(&boxes_);
-    previousHelp_ = platform::HelpSystem::Install(&help_);
-    previousSounds_ = platform::Sounds::Install(&sounds_);
-    previousLauncher_ = platform::ProgramLauncher::Install(&launcher_);
-    previousSession_ = platform::SessionService::Install(&session_);
-    previousFiles_ = platform::FileDialogs::Install(&files_);
   }
   void TearDown() override {
     window_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::Clock::Install(previousClock_);
-    platform::MessageBoxes::Install(previousBoxes_);
-    platform::HelpSystem::Install(previousHelp_);
-    platform::Sounds::Install(previousSounds_);
-    platform::ProgramLauncher::Install(previousLauncher_);
-    platform::SessionService::Install(previousSession_);
-    platform::FileDialogs::Install(previousFiles_);
     Shell() = ShellState();
     fs::remove_all(home_);
   }
@@ -149,20 +138,12 @@ class CommandsTest : public ::testing::Test {
   }
 
   std::string home_;
-  platform::FixedClock clock_{platform::MakeMoment(1996, 2, 14, 10, 30)};
-  platform::FakeMessageBoxes boxes_;
-  platform::FakeHelpSystem help_;
-  platform::FakeSounds sounds_;
   platform::FakeProgramLauncher launcher_;
+  platform::ScopedService<platform::ProgramLauncher> launcherScope_{launcher_};
   platform::FakeSessionService session_;
+  platform::ScopedService<platform::SessionService> sessionScope_{session_};
   platform::FakeFileDialogs files_;
-  const platform::Clock *previousClock_ = nullptr;
-  platform::MessageBoxes *previousBoxes_ = nullptr;
-  platform::HelpSystem *previousHelp_ = nullptr;
-  platform::Sounds *previousSounds_ = nullptr;
-  platform::ProgramLauncher *previousLauncher_ = nullptr;
-  platform::SessionService *previousSession_ = nullptr;
-  platform::FileDialogs *previousFiles_ = nullptr;
+  platform::ScopedService<platform::FileDialogs> filesScope_{files_};
   std::unique_ptr<TCalendarWindow> window_;
   std::vector<std::string> calls_;
   std::vector<QPoint> menusShown_;
@@ -650,6 +631,17 @@ TEST_F(CommandsTest, SideWindowsHandTheProgramsKeysOn) {
   QTest::keyClick(OpenEvents(), Qt::Key_F4);
   QTest::keyClick(OpenEvents(), Qt::Key_A);
   EXPECT_EQ(calls_, (std::vector<std::string>{"astro data", "on this day"}));
+}
+
+TEST_F(CommandsTest, SideWindowsMoveTheCalendarByItsKeys) {
+  OpenMoonPhaseWindow(&Window());
+  QTest::keyClick(OpenMoonPhases(), Qt::Key_Right);
+  EXPECT_EQ(Window().Shown(), (ShownMonth{3, 1996}));
+  EXPECT_EQ(OpenMoonPhases()->Shown().month, 3);
+  QTest::keyClick(OpenMoonPhases(), Qt::Key_Down);
+  EXPECT_EQ(OpenMoonPhases()->Title(), "Moon Phases: 1997 (+00.0)");
+  QTest::keyClick(OpenMoonPhases(), Qt::Key_Home);
+  EXPECT_EQ(Window().Shown(), (ShownMonth{2, 1996}));
 }
 
 TEST_F(CommandsTest, ClosingTheCalendarClosesItsSideWindows) {

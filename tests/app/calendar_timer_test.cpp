@@ -36,7 +36,7 @@ void Keep(const QImage &image, const std::string &name) {
   if (const char *dir = std::getenv("KALENDRION_GRAB_DIR")) image.save(QString::fromStdString(std::string(dir) + "/" + name));
 }
 
-class CalendarTimerTest : public ::testing::Test {
+class CalendarTimerTest : public test::FakeServicesTest {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/kal-timer-XXXXXX";
@@ -98,10 +98,6 @@ class CalendarTimerTest : public ::testing::Test {
   }
 
   std::string home_;
-  test::FakeServices fakes_;
-  platform::FixedClock &clock_ = fakes_.clock;
-  platform::FakeMessageBoxes &boxes_ = fakes_.boxes;
-  platform::FakeSounds &sounds_ = fakes_.sounds;
   std::optional<int> freeResources_ = 60;
   std::unique_ptr<TCalendarWindow> window_;
 };
@@ -301,6 +297,27 @@ TEST_F(CalendarTimerTest, MinimisedWindowShowsTheMoonAndGetsItsIconBack) {
   }
   // Restored, the window draws its calendar again.
   EXPECT_EQ(Window().Grab().pixel(5, kDateLineBar.top + 5), qRgb(255, 255, 128));
+}
+
+// A HiDPI task bar asks for a larger icon: the moon comes drawn at two and
+// three times the size too, with the same shading.
+TEST_F(CalendarTimerTest, TheMoonIconComesLargerForHiDpiTaskBars) {
+  Shell().settings.IconMoonPhase = true;
+  Minimise();
+  const QIcon icon = Window().windowIcon();
+  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{36, 36}, {72, 72}, {108, 108}}));
+  auto greyShare = [](const QImage &image) {
+    int grey = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) grey += (image.pixel(x, y) & 0xFFFFFF) == 0x808080;
+    return static_cast<double>(grey) / (image.width() * image.height());
+  };
+  const QImage small = icon.pixmap(36, 36).toImage().convertToFormat(QImage::Format_RGB32);
+  for (int size : {72, 108}) {
+    const QImage large = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(large.size(), QSize(size, size));
+    EXPECT_NEAR(greyShare(large), greyShare(small), 0.03) << size;
+  }
 }
 
 TEST_F(CalendarTimerTest, MoonIconWithoutTheMoonSettingKeepsTheProgramIcon) {

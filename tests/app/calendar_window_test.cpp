@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
+#include "platform/scoped_service.h"
 
 namespace kal {
 namespace {
@@ -32,12 +33,8 @@ class CalendarWindowTest : public ::testing::Test {
     home_ = mkdtemp(pattern);
     Shell() = ShellState();
     StartShell(Shell(), {3, 95}, {1996, 12, 1, 6}, home_);
-    previousBoxes_ = platform::MessageBoxes::Install(&boxes_);
-    previousHelp_ = platform::HelpSystem::Install(&help_);
   }
   void TearDown() override {
-    platform::MessageBoxes::Install(previousBoxes_);
-    platform::HelpSystem::Install(previousHelp_);
     Shell() = ShellState();
     fs::remove_all(home_);
   }
@@ -53,9 +50,9 @@ class CalendarWindowTest : public ::testing::Test {
   std::string home_;
   std::vector<std::string> calls_;
   platform::FakeMessageBoxes boxes_;
+  platform::ScopedService<platform::MessageBoxes> boxesScope_{boxes_};
   platform::FakeHelpSystem help_;
-  platform::MessageBoxes *previousBoxes_ = nullptr;
-  platform::HelpSystem *previousHelp_ = nullptr;
+  platform::ScopedService<platform::HelpSystem> helpScope_{help_};
 };
 
 TEST_F(CalendarWindowTest, SizeAndPlaceFollowTheScreen) {
@@ -185,14 +182,13 @@ TEST_F(CalendarWindowTest, CloseFreesTheLibraryAndLeavesTheSettingsFileAsItWas) 
 
 TEST_F(CalendarWindowTest, TimerTakesANewDayFromTheClock) {
   platform::FixedClock clock(platform::MakeMoment(1996, 12, 1, 23, 59, 59));
-  const platform::Clock *previous = platform::Clock::Install(&clock);
+  platform::ScopedService<platform::Clock> clockScope(clock);
   TCalendarWindow window(OrbitBuild::Hardware, 800, 600);
   window.TimerTick(kSecondTimer);
   EXPECT_EQ(Shell().Today, (CalendarDate{1996, 12, 1, 6}));
   clock.Advance(1);
   window.TimerTick(kSecondTimer);
   EXPECT_EQ(Shell().Today, (CalendarDate{1996, 12, 2, 0}));
-  platform::Clock::Install(previous);
 }
 
 TEST_F(CalendarWindowTest, StoreSettingsWritesOnlyAChange) {
@@ -215,10 +211,9 @@ TEST_F(CalendarWindowTest, UnwritableSettingsFileGivesAFileErrorBox) {
   fs::remove(path);
   fs::create_directory(path);  // a folder in the way cannot be replaced
   platform::FakeSounds sounds;
-  platform::Sounds *previousSounds = platform::Sounds::Install(&sounds);
+  platform::ScopedService<platform::Sounds> soundsScope(sounds);
   Shell().settings.AlwaysOnTop = true;
   EXPECT_FALSE(StoreSettings(nullptr));
-  platform::Sounds::Install(previousSounds);
   ASSERT_EQ(boxes_.shown.size(), 1u);
   EXPECT_EQ(boxes_.shown[0].title, "File Error");
   EXPECT_EQ(boxes_.shown[0].icon, platform::MessageIcon::Exclamation);

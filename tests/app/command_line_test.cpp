@@ -40,7 +40,7 @@ TEST(CommandLine, CommandKeepsItsOwnArgumentsAndGlobalOptionsAnywhere) {
   ASSERT_TRUE(p.ok()) << p.error;
   EXPECT_EQ(p.line.arguments, (std::vector<std::string>{"1996-01-01", "-5"}));
 
-  for (const char *command : {"report", "astro", "events", "stats", "export"}) {
+  for (const char *command : {"report", "astro", "events", "stats", "export", "ical"}) {
     EXPECT_EQ(Parse({command}).line.command, command);
   }
 }
@@ -80,6 +80,7 @@ TEST(CommandLine, BadArgumentsGiveOneLineErrors) {
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -113,6 +114,27 @@ std::string Quoted(const std::string &word) {
   std::string q = "'";
   for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q + "'";
+}
+
+// Every command and option the program takes, in the summary of --help and
+// in the manual page; and every command the summary names is one.
+TEST(CommandLine, HelpAndManualPageTellEveryCommandAndOption) {
+  std::string manual = Slurp(test::SourcePath("packaging/kalendrion.1"));
+  for (std::size_t at; (at = manual.find("\\-")) != std::string::npos;) manual.replace(at, 2, "-");
+  for (const char *word : {"report", "calendar", "lunar", "daily", "all", "astro", "events", "stats", "export",
+                           "ical", "--home", "--orbit", "fp", "sw", "--city", "-h", "--help", "--version", "--year",
+                           "--month", "--[no-]indent", "--[no-]azimuths", "--date", "--time", "--years", "--out"}) {
+    EXPECT_NE(UsageText().find(word), std::string::npos) << word;
+    EXPECT_NE(manual.find(word), std::string::npos) << word;
+  }
+  const std::string marker = "kalendrion [options] ";
+  int commands = 0;
+  for (std::size_t at = 0; (at = UsageText().find(marker, at)) != std::string::npos; ++commands) {
+    at += marker.size();
+    const std::string command = UsageText().substr(at, UsageText().find_first_of(" \n", at) - at);
+    EXPECT_TRUE(IsCommandName(command)) << command;
+  }
+  EXPECT_EQ(commands, 6);
 }
 
 class Commands : public testing::Test {
@@ -178,6 +200,16 @@ TEST_F(Commands, BadArgumentsWriteNothing) {
       {"export", "now"},
       {"--city", "2:999", "astro"},
       {"--city", "9:166", "report", "all"},
+      {"ical", "--years", "0"},
+      {"ical", "--years", "many"},
+      {"ical", "--year", "1752"},  // 1583 only for Europe
+      {"ical", "--year", "2150", "--years", "5"},
+      {"ical", "--out"},
+      {"ical", "--out="},
+      {"ical", "--out", home_},
+      {"ical", "--out", base_ + "/no-such-folder/year.ics"},
+      {"ical", "--out", "/dev/null"},
+      {"ical", "2027"},
   };
   for (const auto &args : cases) {
     std::string shown;
@@ -211,6 +243,8 @@ TEST_F(Commands, YearRangesFollowTheSettings) {
   EXPECT_TRUE(events.out.empty());
   EXPECT_EQ(events.err, "kalendrion: the Julian calendar has no events list; switch the Julian calendar off to "
                         "list a year's events\n");
+
+  EXPECT_EQ(Run({"ical", "--year", "1753"}).exitCode, 0) << "an iCalendar file counts in the Gregorian calendar";
 
   Settings gregorian = FirstRunSettings(true);
   WriteSettings(gregorian);
@@ -298,6 +332,44 @@ TEST_F(Commands, ExportWritesTheResearchFiles) {
   EXPECT_EQ(Lines(Slurp(research + "LOCATION.TXT")).size(), 682u * 3);
 }
 
+// Without --out the calendar goes to standard output; with it, it replaces
+// the file, whose name is printed.  Nothing else is written, nothing is
+// said on standard error.
+TEST_F(Commands, IcalToStandardOutputOrIntoAFile) {
+  const ProgramResult shown = Run({"ical", "--year", "2027"});
+  ASSERT_EQ(shown.exitCode, 0) << shown.err;
+  EXPECT_EQ(shown.err, "");
+  EXPECT_EQ(shown.out.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+  EXPECT_NE(shown.out.find("X-WR-CALNAME:Kalendrion: London, England\r\n"), std::string::npos);
+  EXPECT_TRUE(HomeEntries().empty());
+
+  const std::string file = base_ + "/calendar.ics";
+  std::ofstream(file) << "an older calendar";
+  const ProgramResult written = Run({"ical", "--year=2027", "--out=" + file});
+  ASSERT_EQ(written.exitCode, 0) << written.err;
+  EXPECT_EQ(written.err, "");
+  EXPECT_EQ(written.out, file + "\n");
+  // The same calendar but for the moment it was made.
+  const std::regex stamp("DTSTAMP:[0-9T]*Z");
+  EXPECT_EQ(std::regex_replace(Slurp(file), stamp, ""), std::regex_replace(shown.out, stamp, ""));
+  EXPECT_EQ(HomeEntries().size(), 0u);
+
+  // Through a link the file it names is replaced, and the link stays.
+  const std::string link = base_ + "/link.ics";
+  std::filesystem::create_symlink(file, link);
+  std::ofstream(file) << "an older calendar";
+  const ProgramResult linked = Run({"ical", "--year", "2027", "--out", link});
+  ASSERT_EQ(linked.exitCode, 0) << linked.err;
+  EXPECT_EQ(linked.out, link + "\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(std::regex_replace(Slurp(file), stamp, ""), std::regex_replace(shown.out, stamp, ""));
+
+  const ProgramResult years = Run({"--city", "4:21", "--orbit", "sw", "ical", "--year", "2027", "--years", "10"});
+  ASSERT_EQ(years.exitCode, 0) << years.err;
+  EXPECT_NE(years.out.find("TZID:Kalendrion Australia UTC+1000\r\n"), std::string::npos);
+  EXPECT_NE(years.out.find("UID:holiday-australia-2036-christmas-day@kalendrion"), std::string::npos);
+}
+
 TEST_F(Commands, OwnPlaceWithoutItsFile) {
   Settings own = FirstRunSettings(true);
   own.PositionContinent = 10;
@@ -370,6 +442,19 @@ TEST_F(DamagedHome, ReportThatCannotBeWrittenFailsNamingTheFileAndKeepsTheOldOne
   }
   EXPECT_TRUE(std::filesystem::is_directory(data + "CAL_2027.TXT/keep"));
   for (const auto &entry : std::filesystem::directory_iterator(data))
+    EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
+}
+
+TEST_F(DamagedHome, IcalFileThatCannotBeWrittenFailsNamingItAndKeepsTheOldOne) {
+  const std::string file = base_ + "/calendar.ics";
+  std::ofstream(file) << "an older calendar";
+  const ProgramResult r = Run({"ical", "--year", "2027", "--years", "5", "--out", file}, "ulimit -f 1;");
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_EQ(r.err.rfind("kalendrion: calendar.ics could not be written in " + base_ + " (", 0), 0u) << r.err;
+  EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(Slurp(file), "an older calendar");
+  for (const auto &entry : std::filesystem::directory_iterator(base_))
     EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
 }
 
@@ -474,7 +559,7 @@ TEST_F(DamagedHome, BadArgumentsComeFirstAndMakeNoFolders) {
   // A home folder that is not there yet is made only for a good command that writes.
   const std::string absent = base_ + "/absent/home";
   for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
-           {"report", "weekly"}, {"export", "now"}, {"astro", "--date", "2027-06-21"}}) {
+           {"report", "weekly"}, {"export", "now"}, {"astro", "--date", "2027-06-21"}, {"ical"}}) {
     std::vector<std::string> withHome = {"--home", absent};
     withHome.insert(withHome.end(), args.begin(), args.end());
     Run(withHome);

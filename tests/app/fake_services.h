@@ -1,41 +1,31 @@
-// The platform services that a window test puts fakes in place of: the
-// clock, the message boxes, the help and the sounds, installed for the life
-// of the object and the previous ones put back after it.
+// A test fixture whose clock, message boxes, help and sounds are fakes:
+// installed before the members of the fixture that derives from it are made,
+// and the previous services put back after those are gone.  The clock stands
+// at 1 January 2000 until the fixture sets it.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include "platform/clock.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
+#include "platform/scoped_service.h"
 #include "platform/sound.h"
 
 namespace kal::test {
 
-class FakeServices {
- public:
-  FakeServices()
-      : previousClock_(platform::Clock::Install(&clock)),
-        previousBoxes_(platform::MessageBoxes::Install(&boxes)),
-        previousHelp_(platform::HelpSystem::Install(&help)),
-        previousSounds_(platform::Sounds::Install(&sounds)) {}
-  ~FakeServices() {
-    platform::Clock::Install(previousClock_);
-    platform::MessageBoxes::Install(previousBoxes_);
-    platform::HelpSystem::Install(previousHelp_);
-    platform::Sounds::Install(previousSounds_);
-  }
-  FakeServices(const FakeServices &) = delete;
-  FakeServices &operator=(const FakeServices &) = delete;
-
-  platform::FixedClock clock{platform::MakeMoment(2000, 1, 1)};
-  platform::FakeMessageBoxes boxes;
-  platform::FakeHelpSystem help;
-  platform::FakeSounds sounds;
+class FakeServicesTest : public ::testing::Test {
+ protected:
+  platform::FixedClock clock_{platform::MakeMoment(2000, 1, 1)};
+  platform::FakeMessageBoxes boxes_;
+  platform::FakeHelpSystem help_;
+  platform::FakeSounds sounds_;
 
  private:
-  const platform::Clock *previousClock_;
-  platform::MessageBoxes *previousBoxes_;
-  platform::HelpSystem *previousHelp_;
-  platform::Sounds *previousSounds_;
+  platform::ScopedService<platform::Clock> clockScope_{clock_};
+  platform::ScopedService<platform::MessageBoxes> boxesScope_{boxes_};
+  platform::ScopedService<platform::HelpSystem> helpScope_{help_};
+  platform::ScopedService<platform::Sounds> soundsScope_{sounds_};
 };
 
 }  // namespace kal::test

@@ -7,11 +7,16 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +31,7 @@
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
+#include "resources/program_pictures.h"
 
 namespace kal {
 namespace {
@@ -64,7 +70,7 @@ struct Recorder {
   bool twoDateAnswer = true;
 };
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::FakeServicesTest {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/kal-mainwin-XXXXXX";
@@ -200,11 +206,6 @@ class MainWindowTest : public ::testing::Test {
   }
 
   std::string home_;
-  test::FakeServices fakes_;
-  platform::FixedClock &clock_ = fakes_.clock;
-  platform::FakeMessageBoxes &boxes_ = fakes_.boxes;
-  platform::FakeHelpSystem &help_ = fakes_.help;
-  platform::FakeSounds &sounds_ = fakes_.sounds;
   std::unique_ptr<TCalendarWindow> window_;
   Recorder rec_;
 };
@@ -440,6 +441,30 @@ TEST_F(MainWindowTest, MoonPhaseButtonGreyedWhileItsWindowIsOpen) {
   Grab("julian-events-greyed");
   EXPECT_EQ(Window().Toolbar().ButtonEnabled(kCommandMoonPhases), true);
   EXPECT_EQ(Window().Toolbar().ButtonEnabled(kCommandEvents), false);
+}
+
+// Resting the pointer on a button shows its command and key; between the
+// buttons nothing shows.
+TEST_F(MainWindowTest, ToolbarButtonsShowTheirTooltips) {
+  TToolbar &bar = Window().Toolbar();
+  bar.show();
+  auto hover = [&bar](QPoint at) {
+    QHelpEvent event(QEvent::ToolTip, at, bar.mapToGlobal(at));
+    QApplication::sendEvent(&bar, &event);
+  };
+  const platform::Rect moon = *bar.ButtonRect(kCommandMoonPhases);
+  hover(QPoint(1 + moon.left + 12, 1 + moon.top + 12));
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text().toStdString(), "Moon phases (F2)");
+  const platform::Rect help = *bar.ButtonRect(kCommandHelpMode);
+  hover(QPoint(1 + help.left + 3, 1 + help.top + 20));
+  EXPECT_EQ(QToolTip::text().toStdString(), "Help mode (Shift+F1)");
+  hover(QPoint(1 + 28, 1 + 12));  // the gap after the first button
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+  for (int command : {kCommandHelpIndex, kCommandEvents, kCommandOnThisDay, kCommandAstroData, kCommandReports,
+                      kCommandWorldMap, kCommandPreferences, kCommandPosition, kCommandSystemInfo}) {
+    EXPECT_EQ(bar.ToolTip(command), ToolbarToolTip(command)) << command;
+  }
 }
 
 TEST_F(MainWindowTest, ToolbarResourceFormat) {
@@ -785,6 +810,266 @@ TEST_F(MainWindowTest, JulianCalendarStopsAtTheReform) {
   EXPECT_EQ(w.MonthBar().value(), 8);
   w.MonthBar().triggerAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(w.MonthBar().value(), 8);
+}
+
+// ---------------------------------------------------------------------------
+// On a HiDPI screen: the window drawn at device pixel ratios above 1
+
+// The client area as the window paints it at `ratio`.
+QImage PaintedAt(TCalendarWindow &window, double ratio) {
+  window.PaintPending();
+  QImage image = platform::MakeBitmap(window.width(), window.height(), kWhite, ratio);
+  platform::Canvas canvas(image);
+  window.Paint(canvas);
+  return image;
+}
+
+// Pixels of the device rectangle that are neither white nor black: the
+// blends that make a glyph's edge soft.
+int Blends(const QImage &image, const QRect &r) {
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const Color c = At(image, x, y);
+      n += c != kWhite && c != kBlack;
+    }
+  return n;
+}
+
+QRect InkOf(const QImage &image, const QRect &r) {
+  QRect ink;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (At(image, x, y) == kBlack) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+// The month name at ratio 2 has crisp glyph edges, where the ratio-1
+// picture enlarged has soft ones, and it is twice as large.
+TEST_F(MainWindowTest, AtRatioTwoTheMonthNameIsDrawnSharp) {
+  Show(12, 2026);
+  const QImage plain = PaintedAt(Window(), 1);
+  EXPECT_EQ(plain, Window().ClientImage());
+  const QImage sharp = PaintedAt(Window(), 2);
+  ASSERT_EQ(sharp.size(), plain.size() * 2);
+  const QImage enlarged = plain.scaled(plain.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QRect name(kMonthNamePos.x, kMonthNamePos.y, 110, 19);
+  const QRect doubled(name.topLeft() * 2, name.size() * 2);
+  if (const char *dir = std::getenv("KALENDRION_GRAB_DIR")) {
+    sharp.copy(doubled).save(QString(dir) + "/month-name-ratio-2.png");
+    enlarged.copy(doubled).save(QString(dir) + "/month-name-enlarged.png");
+  }
+  EXPECT_EQ(Blends(sharp, doubled), 0);
+  EXPECT_GT(Blends(enlarged, doubled), 200);
+  const QRect small = InkOf(plain, name), large = InkOf(sharp, doubled);
+  EXPECT_NEAR(large.height(), 2 * small.height(), 3);
+  EXPECT_NEAR(large.width(), 2 * small.width(), 8);
+  EXPECT_NEAR(large.top(), 2 * small.top(), 3);
+  EXPECT_NEAR(large.left(), 2 * small.left(), 3);
+}
+
+// The toolbar at ratio 2 shows the glyphs drawn for it, pixel for pixel,
+// and greys a disabled one in a checker of device pixels.
+TEST_F(MainWindowTest, AtRatioTwoTheToolbarShowsTheGlyphsDrawnForIt) {
+  TToolbar &bar = Window().Toolbar();
+  const platform::Rect help = *bar.ButtonRect(kCommandHelpIndex);
+  const QImage glyph = ProgramBitmap(500, 2).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(glyph.size(), QSize(40, 40));
+  const QImage picture = bar.Picture(2);
+  EXPECT_EQ(picture.size(), bar.size() * 2);
+  const QPoint at = 2 * QPoint(1 + help.left + 2, 1 + help.top + 2);
+  EXPECT_EQ(picture.copy(QRect(at, glyph.size())), glyph.copy());
+  bar.SetButtonEnabled(kCommandHelpIndex, false);
+  const QImage greyed = bar.Picture(2);
+  int face = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) face += At(greyed, at.x() + x, at.y() + y) == kFace && At(glyph, x, y) != kFace;
+  EXPECT_GT(face, 300);
+  EXPECT_EQ(At(greyed, at.x() + 20, at.y() + 20) == kFace, At(greyed, at.x() + 21, at.y() + 20) != kFace);
+}
+
+// At every ratio the fills and frames of the grid and the strips lie where
+// ratio 1 puts them, scaled: a pixel of a fill colour at ratio 1 covers its
+// whole block of device pixels in that colour, unless a glyph drawn finer
+// crosses it; and nothing is blended.
+TEST_F(MainWindowTest, AtEveryRatioTheGridLiesWhereRatioOnePutsIt) {
+  const Color fills[] = {kLightYellow, kFace, Color{0, 255, 128}};
+  const Color inks[] = {kBlack, kRed, kGrey, kBlue, Color{0, 128, 128}};
+  auto isIn = [](Color c, const auto &list) { return std::find(std::begin(list), std::end(list), c) != std::end(list); };
+  const QImage plain = PaintedAt(Window(), 1);
+  for (double ratio : {1.25, 1.5, 2.0, 3.0}) {
+    SCOPED_TRACE(ratio);
+    const QImage image = PaintedAt(Window(), ratio);
+    int kept = 0, lost = 0, blocks = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+      for (int x = 0; x < plain.width(); ++x) {
+        const Color fill = At(plain, x, y);
+        if (!isIn(fill, fills)) continue;
+        for (int dy = platform::ToDevice(y, ratio); dy < platform::ToDevice(y + 1, ratio); ++dy)
+          for (int dx = platform::ToDevice(x, ratio); dx < platform::ToDevice(x + 1, ratio); ++dx) {
+            const Color got = At(image, dx, dy);
+            ++blocks;
+            if (got == fill) ++kept;
+            else if (!isIn(got, inks)) ++lost;
+          }
+      }
+    }
+    EXPECT_EQ(lost, 0);
+    EXPECT_GT(kept, 0.9 * blocks);
+    // Today's box: its frame on the scaled edges, one scaled pixel wide.
+    const LayoutRect box = TodayBoxRect(89, 119);
+    const int left = platform::ToDevice(box.left, ratio), top = platform::ToDevice(box.top, ratio);
+    const int middle = platform::ToDevice(box.top + 8, ratio);
+    for (int dx = left; dx < platform::ToDevice(box.left + 1, ratio); ++dx) EXPECT_EQ(At(image, dx, middle), kBlack);
+    EXPECT_EQ(At(image, left - 1, middle), kWhite);
+    EXPECT_EQ(At(image, platform::ToDevice(box.left + 1, ratio), top + platform::ToDevice(2, ratio)), kLightYellow);
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y) & 0xFFFFFF);
+    for (const QRgb c : colours) {
+      const Color colour{static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),
+                         static_cast<std::uint8_t>(qBlue(c))};
+      EXPECT_TRUE(isIn(colour, fills) || isIn(colour, inks) || colour == kWhite) << std::hex << c;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Keys and wheel: the scroll bars' steps from the keyboard and the wheel
+
+TEST_F(MainWindowTest, ArrowKeysStepMonthsAndYearsAsTheScrollBarsDo) {
+  auto key = [this](int code) { Window().KeyDown({code, false, false, false, ""}); };
+  struct Case {
+    const char *what;
+    ShownMonth from;
+    int key;
+    ShownMonth to;
+  } cases[] = {
+      {"next month", {5, 2026}, Qt::Key_Right, {6, 2026}},
+      {"December into January", {12, 2026}, Qt::Key_Right, {1, 2027}},
+      {"January back into December", {1, 2027}, Qt::Key_Left, {12, 2026}},
+      {"a year back", {3, 2000}, Qt::Key_Up, {3, 1999}},
+      {"a year on", {3, 2000}, Qt::Key_Down, {3, 2001}},
+      {"the first month stays", {1, 1753}, Qt::Key_Left, {1, 1753}},
+      {"the first year stays", {7, 1753}, Qt::Key_Up, {7, 1753}},
+      {"the last month stays", {12, 2153}, Qt::Key_Right, {12, 2153}},
+      {"the last year stays", {4, 2153}, Qt::Key_Down, {4, 2153}},
+  };
+  for (const Case &c : cases) {
+    Show(c.from.month, c.from.year);
+    Window().SetScrollRanges();
+    key(c.key);
+    EXPECT_EQ(Window().Shown(), c.to) << c.what;
+    EXPECT_EQ(Window().MonthBar().value(), c.to.month) << c.what;
+    EXPECT_EQ(Window().YearBar().value(), c.to.year) << c.what;
+  }
+  // The grid is drawn at once: 1 January 2027 is a Friday.
+  Show(12, 2026);
+  key(Qt::Key_Right);
+  EXPECT_TRUE(NumberDrawn(Window().ClientImage(), Cell(1, 5), platform::kBlack));
+  EXPECT_EQ(Cell(1, 5).day, 1);
+}
+
+TEST_F(MainWindowTest, HomeComesBackToTodayAndModifiedArrowsDoNothing) {
+  Show(9, 2030);
+  Window().KeyDown({Qt::Key_Home, false, false, false, ""});
+  EXPECT_EQ(Window().Shown(), (ShownMonth{2, 1996}));
+  EXPECT_EQ(Window().YearBar().value(), 1996);
+  for (const platform::KeyInput &input : {platform::KeyInput{Qt::Key_Right, true, false, false, ""},
+                                          platform::KeyInput{Qt::Key_Left, false, true, false, ""},
+                                          platform::KeyInput{Qt::Key_Up, false, false, true, ""}}) {
+    Window().KeyDown(input);
+    EXPECT_EQ(Window().Shown(), (ShownMonth{2, 1996}));
+  }
+  // The keys the program had keep their work: F1 the index, Esc minimises.
+  Window().KeyDown({Qt::Key_F1, false, false, false, ""});
+  EXPECT_EQ(rec_.calls, std::vector<std::string>{"helpIndex"});
+  Window().show();
+  Window().KeyDown({Qt::Key_Escape, false, false, false, ""});
+  EXPECT_TRUE(Window().IsMinimised());
+}
+
+// The Julian calendar ends with August 1752 (England): the keys stop there
+// as the bars do, and today's month lies beyond it.
+TEST_F(MainWindowTest, KeysKeepToTheJulianReform) {
+  Shell().settings.JulianCalendar = true;
+  Show(8, 1752);
+  Window().SetScrollRanges();
+  auto key = [this](int code) { Window().KeyDown({code, false, false, false, ""}); };
+  key(Qt::Key_Right);
+  EXPECT_EQ(Window().Shown(), (ShownMonth{8, 1752}));
+  Show(10, 1751);
+  key(Qt::Key_Down);
+  EXPECT_EQ(Window().Shown(), (ShownMonth{10, 1751}));
+  key(Qt::Key_Right);
+  key(Qt::Key_Right);
+  key(Qt::Key_Right);
+  EXPECT_EQ(Window().Shown(), (ShownMonth{1, 1752}));
+  Show(1, 1);
+  key(Qt::Key_Left);
+  EXPECT_EQ(Window().Shown(), (ShownMonth{1, 1}));
+  key(Qt::Key_Home);
+  EXPECT_EQ(Window().Shown(), (ShownMonth{1, 1}));
+}
+
+TEST_F(MainWindowTest, WheelTargetsOfTheWindow) {
+  for (bool win95 : {true, false}) {
+    EXPECT_EQ(WheelTargetAt(100, 120, win95), WheelTarget::Month);  // a day
+    EXPECT_EQ(WheelTargetAt(40, 55, win95), WheelTarget::Month);    // the month name
+    EXPECT_EQ(WheelTargetAt(277, 60, win95), WheelTarget::Month);   // the month bar
+    EXPECT_EQ(WheelTargetAt(140, 212, win95), WheelTarget::Year);   // the year bar
+    EXPECT_EQ(WheelTargetAt(140, 40, win95), WheelTarget::None);    // the date line
+    EXPECT_EQ(WheelTargetAt(140, 195, win95), WheelTarget::None);   // the sun line
+    EXPECT_EQ(WheelTargetAt(140, 230, win95), WheelTarget::None);   // the bottom bar
+  }
+}
+
+TEST_F(MainWindowTest, WheelStepsAMonthOverTheGridAndAYearOverTheYearBar) {
+  TCalendarWindow &w = Window();
+  Show(12, 2026);
+  w.MouseWheel({100, 120, -1});  // down, towards the user: on
+  EXPECT_EQ(w.Shown(), (ShownMonth{1, 2027}));
+  w.MouseWheel({100, 120, 2});   // two notches up: back
+  EXPECT_EQ(w.Shown(), (ShownMonth{11, 2026}));
+  w.MouseWheel({140, 212, 1});
+  EXPECT_EQ(w.Shown(), (ShownMonth{11, 2025}));
+  w.MouseWheel({140, 40, 1});
+  EXPECT_EQ(w.Shown(), (ShownMonth{11, 2025}));
+  Show(1, 1753);
+  w.MouseWheel({100, 120, 1});
+  EXPECT_EQ(w.Shown(), (ShownMonth{1, 1753}));
+  Show(12, 2153);
+  w.MouseWheel({100, 120, -3});
+  EXPECT_EQ(w.Shown(), (ShownMonth{12, 2153}));
+}
+
+// Wheel events as the desktop sends them: a scroll bar hands them to the
+// window instead of moving its thumb within the year, and a fine wheel
+// steps once its turns make a notch.
+TEST_F(MainWindowTest, WheelOverTheScrollBarsAndInFineSteps) {
+  TCalendarWindow &w = Window();
+  Show(12, 2026);
+  auto turn = [](QWidget *widget, QPoint at, int delta) {
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+  };
+  turn(&w.MonthBar(), QPoint(7, 60), -120);
+  EXPECT_EQ(w.Shown(), (ShownMonth{1, 2027}));
+  EXPECT_EQ(w.MonthBar().value(), 1);
+  turn(&w.YearBar(), QPoint(140, 7), -120);
+  EXPECT_EQ(w.Shown(), (ShownMonth{1, 2028}));
+  turn(&w, QPoint(100, 120), 40);
+  turn(&w, QPoint(100, 120), 40);
+  EXPECT_EQ(w.Shown(), (ShownMonth{1, 2028}));
+  turn(&w, QPoint(100, 120), 40);
+  EXPECT_EQ(w.Shown(), (ShownMonth{12, 2027}));
+  // Turning back drops what was gathered the other way.
+  turn(&w, QPoint(100, 120), 100);
+  turn(&w, QPoint(100, 120), -100);
+  EXPECT_EQ(w.Shown(), (ShownMonth{12, 2027}));
+  turn(&w, QPoint(100, 120), -20);
+  EXPECT_EQ(w.Shown(), (ShownMonth{1, 2028}));
 }
 
 }  // namespace

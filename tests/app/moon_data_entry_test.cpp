@@ -14,18 +14,19 @@
 #include "location/city_database.h"
 #include "orbit_fixture.h"
 #include "platform/dialog_frame.h"
+#include "platform/scoped_service.h"
 #include "views/moon_data_dialog_ui.h"
 
 namespace kal {
 namespace {
 
-class MoonDataEntryTest : public ::testing::Test {
+class MoonDataEntryTest : public test::FakeServicesTest {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/kal-moondata-XXXXXX";
     home_ = mkdtemp(pattern);
     Shell() = ShellState();
-    fakes_.clock.Set(platform::MakeMoment(2027, 3, 15, 21, 30, 10));
+    clock_.Set(platform::MakeMoment(2027, 3, 15, 21, 30, 10));
     StartShell(Shell(), {3, 95}, {2027, 3, 15, 0}, home_);
     Shell().Library = &test::OrbitModuleFor(OrbitBuild::Hardware);
   }
@@ -37,7 +38,7 @@ class MoonDataEntryTest : public ::testing::Test {
   // The texts of the dialog that ShowMoonData opens.
   std::map<int, std::string> Shown() {
     platform::FakeDialogRunner runner;
-    platform::ScopedDialogRunner scoped(runner);
+    platform::ScopedService<platform::DialogRunner> scoped(runner);
     std::map<int, std::string> texts;
     runner.Expect(kMoonDataResource, [&texts](platform::DialogFrame &d) {
       for (int control : kMoonDataControls) texts[control] = d.Text(control);
@@ -48,7 +49,6 @@ class MoonDataEntryTest : public ::testing::Test {
   }
 
   std::string home_;
-  test::FakeServices fakes_;
 };
 
 TEST_F(MoonDataEntryTest, TodayTheClockAndTheCurrentPlace) {
@@ -71,7 +71,7 @@ TEST_F(MoonDataEntryTest, AnOwnPlaceIsNamedFromTheLocationFile) {
 TEST(MoonDataEntry, WithoutTheLibraryNothingOpens) {
   Shell() = ShellState();
   platform::FakeDialogRunner runner;
-  platform::ScopedDialogRunner scoped(runner);
+  platform::ScopedService<platform::DialogRunner> scoped(runner);
   ShowMoonData(nullptr);
   EXPECT_TRUE(runner.runs.empty());
 }

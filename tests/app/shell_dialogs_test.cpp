@@ -30,6 +30,7 @@
 #include "app/shell_state.h"
 #include "app/startup.h"
 #include "app/toolbar.h"
+#include "fake_services.h"
 #include "location/atomic_file.h"
 #include "location/dst_country.h"
 #include "location/position_dialog.h"
@@ -38,6 +39,7 @@
 #include "platform/dialog_frame.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
+#include "platform/scoped_service.h"
 #include "platform/sound.h"
 
 namespace kal {
@@ -54,26 +56,17 @@ void Grab(DialogFrame &dialog, const std::string &name) {
   }
 }
 
-class ShellDialogsTest : public ::testing::Test {
+class ShellDialogsTest : public test::FakeServicesTest {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/kal-shelldlg-XXXXXX";
     home_ = mkdtemp(pattern);
     Shell() = ShellState();
-    previousClock_ = platform::Clock::Install(&clock_);
-    previousRunner_ = platform::DialogRunner::Install(&runner_);
-    previousBoxes_ = platform::MessageBoxes::Install(&boxes_);
-    previousHelp_ = platform::HelpSystem::Install(&help_);
-    previousSounds_ = platform::Sounds::Install(&sounds_);
+    clock_.Set(platform::MakeMoment(1996, 12, 1, 10, 30));
     Start();
   }
   void TearDown() override {
     window_.reset();
-    platform::Clock::Install(previousClock_);
-    platform::DialogRunner::Install(previousRunner_);
-    platform::MessageBoxes::Install(previousBoxes_);
-    platform::HelpSystem::Install(previousHelp_);
-    platform::Sounds::Install(previousSounds_);
     Shell() = ShellState();
     fs::remove_all(home_);
   }
@@ -127,17 +120,9 @@ class ShellDialogsTest : public ::testing::Test {
   }
 
   std::string home_;
-  platform::FixedClock clock_{platform::MakeMoment(1996, 12, 1, 10, 30)};
   platform::FakeDialogRunner runner_;
-  platform::FakeMessageBoxes boxes_;
-  platform::FakeHelpSystem help_;
-  platform::FakeSounds sounds_;
+  platform::ScopedService<platform::DialogRunner> runnerScope_{runner_};
   std::unique_ptr<TCalendarWindow> window_;
-  const platform::Clock *previousClock_ = nullptr;
-  platform::DialogRunner *previousRunner_ = nullptr;
-  platform::MessageBoxes *previousBoxes_ = nullptr;
-  platform::HelpSystem *previousHelp_ = nullptr;
-  platform::Sounds *previousSounds_ = nullptr;
 };
 
 // ---------------------------------------------------------------------------

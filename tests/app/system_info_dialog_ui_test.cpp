@@ -17,6 +17,7 @@
 #include "orbit_fixture.h"
 #include "platform/help.h"
 #include "platform/print_system.h"
+#include "platform/scoped_service.h"
 #include "resources/program_pictures.h"
 
 namespace kal {
@@ -67,9 +68,8 @@ TEST(SystemInfoDialog, FieldsGroupsAndButtons) {
   EXPECT_EQ(dialog.DefaultButton(), platform::kIdOk);
   EXPECT_FALSE(dialog.Visible(platform::kIdCancel));
   platform::FakeHelpSystem help;
-  platform::HelpSystem *previous = platform::HelpSystem::Install(&help);
+  platform::ScopedService<platform::HelpSystem> helpScope(help);
   dialog.Press(platform::kIdHelp);
-  platform::HelpSystem::Install(previous);
   ASSERT_EQ(help.topics.size(), 1u);
   EXPECT_EQ(help.topics[0].second, 1010);
 }
@@ -83,9 +83,9 @@ TEST(SystemInfoDialog, ShowSystemInfoFillsInThisMachine) {
   Shell().HomeDir = home;
   platform::FakePrintSystem printers;
   printers.printer = "Office_Laser";
-  platform::PrintSystem *previousPrinters = platform::PrintSystem::Install(&printers);
+  platform::ScopedService<platform::PrintSystem> printersScope(printers);
   platform::FakeDialogRunner runner;
-  platform::ScopedDialogRunner scoped(runner);
+  platform::ScopedService<platform::DialogRunner> scoped(runner);
   std::map<int, std::string> shown;
   runner.Expect(kSystemInfoResource, [&shown](platform::DialogFrame &d) {
     for (int control : kSystemInfoControls) shown[control] = d.Text(control);
@@ -96,7 +96,6 @@ TEST(SystemInfoDialog, ShowSystemInfoFillsInThisMachine) {
     d.Press(platform::kIdOk);
   });
   ShowSystemInfo(nullptr);
-  platform::PrintSystem::Install(previousPrinters);
   ASSERT_EQ(runner.runs.size(), 1u);
   EXPECT_EQ(runner.runs[0].caption, "System Info");
   EXPECT_EQ(runner.runs[0].result, platform::kIdOk);

@@ -158,6 +158,20 @@ TEST(SystemMenu, FunctionKeysGiveTheirItems) {
   EXPECT_EQ(AcceleratorItem(13), std::nullopt);
 }
 
+// A button's tooltip is its menu item's name, without the access key and
+// the dots that promise a dialog, and its key.
+TEST(SystemMenu, ToolbarTooltipsNameTheCommandAndItsKey) {
+  const std::pair<int, const char *> cases[] = {
+      {198, "Help (F1)"},          {202, "Moon phases (F2)"},     {203, "Events (F3)"},
+      {204, "On this day (F4)"},   {300, "Astro data (F5)"},      {205, "Save reports (F6)"},
+      {301, "World time zones (F7)"}, {303, "Preferences (F8)"}, {206, "Position on Earth (F9)"},
+      {302, "System info (F10)"},  {307, "Help mode (Shift+F1)"},
+  };
+  for (const auto &[command, text] : cases) EXPECT_EQ(ToolbarToolTip(command), text) << command;
+  EXPECT_EQ(ToolbarToolTip(0), "");
+  EXPECT_EQ(ToolbarToolTip(777), "");  // a menu item's number, not a command
+}
+
 TEST(SystemMenu, StatesStartEnabledAndUnchecked) {
   SystemMenuState state;
   EXPECT_TRUE(state.Enabled(202));

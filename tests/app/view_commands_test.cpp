@@ -15,6 +15,7 @@
 #include "app/main_window_dialogs.h"
 #include "app/on_this_day_dialog_ui.h"
 #include "app/startup.h"
+#include "fake_services.h"
 #include "location/atomic_file.h"
 #include "orbit_fixture.h"
 #include "platform/clipboard.h"
@@ -22,6 +23,7 @@
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/printing.h"
+#include "platform/scoped_service.h"
 #include "platform/sound.h"
 #include "views/astro_data_dialog_ui.h"
 #include "views/report_generation.h"
@@ -44,13 +46,13 @@ std::vector<std::string> FileLines(const std::string &path) {
   return lines;
 }
 
-class ViewCommandsTest : public testing::Test {
+class ViewCommandsTest : public test::FakeServicesTest {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/kal-commands-XXXXXX";
     home_ = mkdtemp(pattern);
     Shell() = ShellState();
-    previousClock_ = platform::Clock::Install(&clock_);
+    clock_.Set(platform::MakeMoment(2027, 6, 21, 10, 30));
     StartShell(Shell(), {3, 95}, {2027, 6, 21, 0}, home_);
     ShellState &shell = Shell();
     shell.FirstRun = false;
@@ -59,23 +61,10 @@ class ViewCommandsTest : public testing::Test {
     shell.DisplayedMonth = 6;
     shell.DisplayedYear = 2027;
     shell.Library = &test::OrbitModuleFor(OrbitBuild::Hardware);
-    previousRunner_ = platform::DialogRunner::Install(&runner_);
-    previousPrinting_ = platform::Printing::Install(&printing_);
-    previousBoxes_ = platform::MessageBoxes::Install(&boxes_);
-    previousHelp_ = platform::HelpSystem::Install(&help_);
-    previousSounds_ = platform::Sounds::Install(&sounds_);
-    previousClipboard_ = platform::Clipboard::Install(&clipboard_);
     StatusDialogOf(nullptr).SetMinimumStepTime(0);
   }
   void TearDown() override {
     StatusDialogOf(nullptr).SetMinimumStepTime(TStatusDialog::kMinimumStepMs);
-    platform::Clock::Install(previousClock_);
-    platform::DialogRunner::Install(previousRunner_);
-    platform::Printing::Install(previousPrinting_);
-    platform::MessageBoxes::Install(previousBoxes_);
-    platform::HelpSystem::Install(previousHelp_);
-    platform::Sounds::Install(previousSounds_);
-    platform::Clipboard::Install(previousClipboard_);
     Shell() = ShellState();
     std::error_code ec;
     fs::current_path(fs::temp_directory_path(), ec);
@@ -104,20 +93,12 @@ class ViewCommandsTest : public testing::Test {
   }
 
   std::string home_;
-  platform::FixedClock clock_{platform::MakeMoment(2027, 6, 21, 10, 30)};
   platform::FakeDialogRunner runner_;
+  platform::ScopedService<platform::DialogRunner> runnerScope_{runner_};
   platform::FakePrinting printing_;
-  platform::FakeMessageBoxes boxes_;
-  platform::FakeHelpSystem help_;
-  platform::FakeSounds sounds_;
+  platform::ScopedService<platform::Printing> printingScope_{printing_};
   platform::FakeClipboard clipboard_;
-  const platform::Clock *previousClock_ = nullptr;
-  platform::DialogRunner *previousRunner_ = nullptr;
-  platform::Printing *previousPrinting_ = nullptr;
-  platform::MessageBoxes *previousBoxes_ = nullptr;
-  platform::HelpSystem *previousHelp_ = nullptr;
-  platform::Sounds *previousSounds_ = nullptr;
-  platform::Clipboard *previousClipboard_ = nullptr;
+  platform::ScopedService<platform::Clipboard> clipboardScope_{clipboard_};
 };
 
 const std::vector<int> kAstroControls(kAstroDataControls.begin(), kAstroDataControls.end());

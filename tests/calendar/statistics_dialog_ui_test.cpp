@@ -9,12 +9,13 @@
 
 #include "orbit_fixture.h"
 #include "platform/help.h"
+#include "platform/scoped_service.h"
 
 namespace kal {
 namespace {
 
 using platform::FakeDialogRunner;
-using platform::ScopedDialogRunner;
+using platform::ScopedService;
 
 void Grab(platform::DialogFrame &dialog, const std::string &name) {
   if (const char *dir = std::getenv("KALENDRION_GRAB_DIR"))
@@ -26,7 +27,7 @@ TEST(StatisticsDialog, ShowsTheThirteenTextsTopToBottom) {
   const StatisticsTexts texts =
       CalendarStatistics({30, 1, 1996, kTuesday}, {1, 1, 1996}, test::OrbitFor(OrbitBuild::Hardware));
   FakeDialogRunner runner;
-  ScopedDialogRunner scope(runner);
+  ScopedService<platform::DialogRunner> scope(runner);
   runner.Expect("STATISTICS", [&texts](platform::DialogFrame &d) {
     Grab(d, "statistics");
     EXPECT_EQ(d.Caption(), "Calendar Statistics");
@@ -57,9 +58,9 @@ TEST(StatisticsDialog, ShowsTheThirteenTextsTopToBottom) {
 
 TEST(TwoDatePrompt, NamesTheFirstDateAndAnswersOkOrCancel) {
   platform::FakeHelpSystem help;
-  platform::HelpSystem *previousHelp = platform::HelpSystem::Install(&help);
+  ScopedService<platform::HelpSystem> helpScope(help);
   FakeDialogRunner runner;
-  ScopedDialogRunner scope(runner);
+  ScopedService<platform::DialogRunner> scope(runner);
   runner.Expect("TWODATE", [](platform::DialogFrame &d) {
     Grab(d, "two-date");
     EXPECT_EQ(d.Text(kTwoDateTextControl), "Saturday, 23 September, 1995");
@@ -70,7 +71,6 @@ TEST(TwoDatePrompt, NamesTheFirstDateAndAnswersOkOrCancel) {
   EXPECT_TRUE(RunTwoDatePrompt(nullptr, "Saturday, 23 September, 1995"));
   EXPECT_FALSE(RunTwoDatePrompt(nullptr, "Sunday, 24 September, 1995"));
   EXPECT_EQ(help.topics, (std::vector<std::pair<std::string, int>>{{platform::kProgramHelpFile, 1014}}));
-  platform::HelpSystem::Install(previousHelp);
 }
 
 }  // namespace

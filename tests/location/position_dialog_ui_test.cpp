@@ -24,6 +24,7 @@
 #include "platform/dialog_frame.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
+#include "platform/scoped_service.h"
 #include "resources/program_pictures.h"
 
 namespace kal {
@@ -52,19 +53,11 @@ class PositionDialogTest : public ::testing::Test {
     char pattern[] = "/tmp/kal-position-XXXXXX";
     home_ = mkdtemp(pattern);
     path_ = home_ + "/" + kLocationFileName;
-    previousRunner_ = platform::DialogRunner::Install(&runner_);
-    previousBoxes_ = platform::MessageBoxes::Install(&boxes_);
-    previousHelp_ = platform::HelpSystem::Install(&help_);
     setup_.current = London();
     setup_.locationFilePath = path_;
     live_ = setup_.current;
   }
-  void TearDown() override {
-    platform::DialogRunner::Install(previousRunner_);
-    platform::MessageBoxes::Install(previousBoxes_);
-    platform::HelpSystem::Install(previousHelp_);
-    fs::remove_all(home_);
-  }
+  void TearDown() override { fs::remove_all(home_); }
 
   std::optional<std::string> FileBytes() const {
     std::ifstream in(path_, std::ios::binary);
@@ -91,11 +84,11 @@ class PositionDialogTest : public ::testing::Test {
   PositionDialogSetup setup_;
   Location live_;
   FakeDialogRunner runner_;
+  platform::ScopedService<platform::DialogRunner> runnerScope_{runner_};
   platform::FakeMessageBoxes boxes_;
+  platform::ScopedService<platform::MessageBoxes> boxesScope_{boxes_};
   platform::FakeHelpSystem help_;
-  platform::DialogRunner *previousRunner_ = nullptr;
-  platform::MessageBoxes *previousBoxes_ = nullptr;
-  platform::HelpSystem *previousHelp_ = nullptr;
+  platform::ScopedService<platform::HelpSystem> helpScope_{help_};
 };
 
 TEST_F(PositionDialogTest, OpensOnTheCurrentPlaceWithItsGroupsCities) {
@@ -359,10 +352,8 @@ TEST_F(PositionDialogTest, AFileThatCannotBeWrittenIsReportedAndLeavesNothingBeh
 
 class DstDialogTest : public ::testing::Test {
  protected:
-  void SetUp() override { previous_ = platform::DialogRunner::Install(&runner_); }
-  void TearDown() override { platform::DialogRunner::Install(previous_); }
   FakeDialogRunner runner_;
-  platform::DialogRunner *previous_ = nullptr;
+  platform::ScopedService<platform::DialogRunner> runnerScope_{runner_};
 };
 
 TEST_F(DstDialogTest, ChecksTheCurrentCountryAndGivesTheChosenOne) {
@@ -384,7 +375,7 @@ TEST_F(DstDialogTest, ChecksTheCurrentCountryAndGivesTheChosenOne) {
   // A value no button stands for checks none; OK then gives World.  Help
   // shows the position dialog's page, which tells about this one too.
   platform::FakeHelpSystem help;
-  platform::HelpSystem *previousHelp = platform::HelpSystem::Install(&help);
+  platform::ScopedService<platform::HelpSystem> helpScope(help);
   runner_.Expect(kDstDialogName, [](DialogFrame &d) {
     EXPECT_EQ(d.CheckedRadio(1), 0);
     d.Press(platform::kIdHelp);
@@ -392,7 +383,6 @@ TEST_F(DstDialogTest, ChecksTheCurrentCountryAndGivesTheChosenOne) {
     d.Press(kIdOk);
   });
   EXPECT_EQ(ChooseDstCountry(nullptr, 99), 8);
-  platform::HelpSystem::Install(previousHelp);
   ASSERT_EQ(help.topics.size(), 1u);
   EXPECT_EQ(help.topics[0].second, 1009);
 }
@@ -448,7 +438,7 @@ TEST(WorldMapPicture, HasItsSizeAndSixteenColoursAndPlacesLieOnLand) {
 
 TEST(WorldMapDialog, ShowsTheMapWithTheCrossAndTheTwoLines) {
   FakeDialogRunner runner;
-  platform::ScopedDialogRunner scope(runner);
+  platform::ScopedService<platform::DialogRunner> scope(runner);
   WorldMapView view;
   view.placeName = "London, England";
   view.latitudeText = "[51°30'N]";

@@ -250,6 +250,136 @@ TEST(Canvas, DrawTextCentresInItsRectangle) {
   EXPECT_GE(box.top, 5);
 }
 
+// ---------------------------------------------------------------------------
+// At the device pixel ratios of HiDPI screens
+
+constexpr double kRatios[] = {1.25, 1.5, 2, 3};
+
+// The colours of an image, alpha left out.
+std::set<QRgb> ColoursOf(const QImage &image) {
+  std::set<QRgb> colours;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y) & 0xFFFFFF);
+  return colours;
+}
+
+TEST(CanvasAtRatio, TheImageHoldsDevicePixelsAndTheCanvasKeepsItsCoordinates) {
+  struct Case {
+    double ratio;
+    int deviceWidth, deviceHeight;  // of 19 x 7
+  } cases[] = {{1, 19, 7}, {1.25, 24, 9}, {1.5, 29, 11}, {2, 38, 14}, {3, 57, 21}};
+  for (const Case &k : cases) {
+    QImage image = MakeBitmap(19, 7, kWhite, k.ratio);
+    EXPECT_EQ(image.size(), QSize(k.deviceWidth, k.deviceHeight)) << k.ratio;
+    Canvas c(image);
+    EXPECT_EQ(c.Width(), 19) << k.ratio;
+    EXPECT_EQ(c.Height(), 7) << k.ratio;
+    EXPECT_EQ(c.Scale(), k.ratio);
+  }
+}
+
+// A frame and its fill cover whole device pixels, the frame as wide as the
+// pixel it is at ratio 1, and nothing is blended.
+TEST(CanvasAtRatio, RectangleLandsOnWholeDevicePixels) {
+  for (double ratio : kRatios) {
+    SCOPED_TRACE(ratio);
+    QImage image = MakeBitmap(12, 12, kWhite, ratio);
+    Canvas c(image);
+    c.SelectPen({kBlack});
+    c.SelectBrush({kYellow});
+    c.Rectangle(2, 3, 7, 9);
+    const Rect box = InkBox(image);
+    EXPECT_EQ(box.left, ToDevice(2, ratio));
+    EXPECT_EQ(box.top, ToDevice(3, ratio));
+    EXPECT_EQ(box.right, ToDevice(7, ratio));
+    EXPECT_EQ(box.bottom, ToDevice(9, ratio));
+    const int y = ToDevice(5, ratio);
+    for (int x = ToDevice(2, ratio); x < ToDevice(3, ratio); ++x) EXPECT_EQ(image.pixel(x, y) & 0xFFFFFF, 0u);
+    EXPECT_EQ(image.pixel(ToDevice(3, ratio), y) & 0xFFFFFF, 0xFFFF80u);
+    EXPECT_EQ(image.pixel(ToDevice(7, ratio) - 1, y) & 0xFFFFFF, 0u);
+    EXPECT_EQ(ColoursOf(image), (std::set<QRgb>{0xFFFFFF, 0x000000, 0xFFFF80}));
+    EXPECT_EQ(c.GetPixel(6, 8), kBlack);
+    EXPECT_EQ(c.GetPixel(4, 5), kYellow);
+  }
+}
+
+// A shape of straight and slanted lines stays closed at every ratio: the
+// slanted lines are drawn at the device's resolution, and each starts on
+// the whole pixel where the one before it stopped.
+TEST(CanvasAtRatio, PolygonOfLinesKeepsAFloodFillInside) {
+  for (double ratio : kRatios) {
+    SCOPED_TRACE(ratio);
+    QImage image = MakeBitmap(30, 24, kWhite, ratio);
+    Canvas c(image);
+    c.MoveTo(2, 2);
+    c.LineTo(21, 2);
+    c.LineTo(27, 20);
+    c.LineTo(9, 20);
+    c.LineTo(2, 2);
+    c.SelectBrush({kBlue});
+    c.FloodFill(12, 8, kBlack);
+    EXPECT_EQ(c.GetPixel(12, 8), kBlue);
+    EXPECT_EQ(c.GetPixel(0, 0), kWhite);
+    EXPECT_EQ(c.GetPixel(29, 10), kWhite);
+    EXPECT_EQ(c.GetPixel(3, 19), kWhite);
+    EXPECT_EQ(ColoursOf(image), (std::set<QRgb>{0xFFFFFF, 0x000000, 0x0000FF}));
+  }
+}
+
+// Text is drawn at the font's scaled size (not the ratio-1 glyphs
+// enlarged): its ink is about `ratio` times as large, and without
+// anti-aliasing it has only its own colour.  The bitmap face of the strips
+// has glyphs at one size only and gives way to a scalable one.
+TEST(CanvasAtRatio, TextAtTheScaledSizeOfItsFont) {
+  for (const char *face : {"Times", "MS Sans Serif"}) {
+    const FontRequest font{face, face == std::string("Times") ? -18 : -8};
+    QImage plain = MakeBitmap(120, 30);
+    int plainWidth = 0;
+    {
+      Canvas c(plain);
+      c.SelectFont(font);
+      c.TextOut(2, 2, "December 29");
+      plainWidth = c.TextWidth("December 29");
+    }
+    const Rect ink = InkBox(plain);
+    for (double ratio : kRatios) {
+      SCOPED_TRACE(std::string(face) + " " + std::to_string(ratio));
+      QImage image = MakeBitmap(120, 30, kWhite, ratio);
+      Canvas c(image);
+      c.SelectFont(font);
+      c.TextOut(2, 2, "December 29");
+      const Rect scaled = InkBox(image);
+      EXPECT_NEAR(scaled.Height(), ink.Height() * ratio, 1 + ratio);
+      EXPECT_NEAR(scaled.Width(), ink.Width() * ratio, 0.12 * ink.Width() * ratio);
+      EXPECT_NEAR(scaled.top, ink.top * ratio, 1 + ratio);
+      EXPECT_EQ(ColoursOf(image), (std::set<QRgb>{0xFFFFFF, 0x000000}));
+      EXPECT_NEAR(c.TextWidth("December 29"), plainWidth, 0.1 * plainWidth);
+    }
+  }
+}
+
+TEST(CanvasAtRatio, PicturesOfTheRatioAreCopiedPixelForPixelOthersRepeated) {
+  QImage picture(8, 6, QImage::Format_RGB32);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 8; ++x) picture.setPixel(x, y, qRgb(x * 30, y * 40, 7));
+  picture.setDevicePixelRatio(2);  // 4 x 3 at ratio 2
+  QImage image = MakeBitmap(10, 10, kWhite, 2);
+  Canvas c(image);
+  c.DrawImage(3, 2, picture);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(image.pixel(6 + x, 4 + y), picture.pixel(x, y)) << x << " " << y;
+  EXPECT_EQ(image.pixel(5, 4) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(image.pixel(14, 4) & 0xFFFFFF, 0xFFFFFFu);
+
+  QImage plain = MakeBitmap(2, 1, kRed);
+  plain.setPixel(1, 0, qRgb(0, 0, 255));
+  c.DrawImage(0, 8, plain);
+  EXPECT_EQ(c.GetPixel(0, 8), kRed);
+  EXPECT_EQ(image.pixel(1, 17) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(image.pixel(2, 16) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(image.pixel(3, 17) & 0xFFFFFF, 0x0000FFu);
+}
+
 TEST(Fonts, FacesMapToInstalledFonts) {
   if (QFontDatabase::hasFamily("Liberation Serif")) {
     EXPECT_EQ(FamilyFor("Times"), "Liberation Serif");

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "platform/help.h"
+#include "platform/scoped_service.h"
 #include "resources/program_pictures.h"
 
 namespace kal::platform {
@@ -169,7 +170,7 @@ TEST(DialogFrame, DropDownListReadsAndNotifiesAsAListBox) {
 
 TEST(DialogFrame, ButtonsEndTheRunWithTheirResult) {
   FakeDialogRunner runner;
-  ScopedDialogRunner scope(runner);
+  ScopedService<DialogRunner> scope(runner);
   {
     SampleDialog d;
     runner.Expect("SAMPLE", [](DialogFrame &f) { f.Press(kIdOk); });
@@ -200,7 +201,7 @@ TEST(DialogFrame, ButtonsEndTheRunWithTheirResult) {
 
 TEST(DialogFrame, OkCheckKeepsTheDialogOpen) {
   FakeDialogRunner runner;
-  ScopedDialogRunner scope(runner);
+  ScopedService<DialogRunner> scope(runner);
   SampleDialog d;
   int asked = 0;
   d.SetOkCheck([&] {
@@ -225,7 +226,7 @@ TEST(DialogFrame, OkCheckKeepsTheDialogOpen) {
 
 TEST(DialogFrame, EnterPressesTheDefaultButtonAndEscapeCancels) {
   FakeDialogRunner runner;
-  ScopedDialogRunner scope(runner);
+  ScopedService<DialogRunner> scope(runner);
   {
     SampleDialog d;
     runner.Expect("SAMPLE", [](DialogFrame &f) { QTest::keyClick(f.Control(101), Qt::Key_Return); });
@@ -252,10 +253,9 @@ TEST(DialogFrame, EnterPressesTheDefaultButtonAndEscapeCancels) {
 
 TEST(DialogFrame, HelpButtonOpensTheTopic) {
   FakeHelpSystem help;
-  HelpSystem *previous = HelpSystem::Install(&help);
+  ScopedService<HelpSystem> helpScope(help);
   SampleDialog d;
   d.Press(kIdHelp);
-  HelpSystem::Install(previous);
   ASSERT_EQ(help.topics.size(), 1u);
   EXPECT_EQ(help.topics[0], std::make_pair(std::string(kProgramHelpFile), 1018));
   EXPECT_FALSE(d.Ended());
@@ -263,7 +263,7 @@ TEST(DialogFrame, HelpButtonOpensTheTopic) {
 
 TEST(DialogFrame, TabOrderRunsTopToBottomAsLaidOut) {
   FakeDialogRunner runner;
-  ScopedDialogRunner scope(runner);
+  ScopedService<DialogRunner> scope(runner);
   SampleDialog d;
   std::vector<int> order;
   runner.Expect("SAMPLE", [&](DialogFrame &f) { order = f.TabOrder(); });
@@ -271,6 +271,21 @@ TEST(DialogFrame, TabOrderRunsTopToBottomAsLaidOut) {
   // Made as 101, 100, 102, ...; laid out as the static text, then the edit
   // field: the text takes no focus, so the edit field comes first.
   EXPECT_EQ(order, (std::vector<int>{101, 102, 201, 202, 103, kIdOk, kIdCancel, kIdHelp, kIdPrint}));
+}
+
+// A button row stands at the right, a centred one in the middle, however
+// wide the dialog is.
+TEST(DialogFrame, ButtonRowsStandRightOrInTheMiddle) {
+  DialogFrame d(nullptr, "ROWS", "Rows");
+  auto *layout = new QVBoxLayout(&d);
+  layout->addLayout(d.ButtonRow({{kIdOk, "OK"}}));
+  layout->addLayout(d.CentredButtonRow({{kIdCancel, "Cancel"}, {kIdHelp, "&Help"}}));
+  d.resize(400, 100);
+  d.show();
+  const QRect right = d.Control(kIdOk)->geometry();
+  const QRect middle = d.Control(kIdCancel)->geometry().united(d.Control(kIdHelp)->geometry());
+  EXPECT_EQ(right.right(), d.contentsRect().right() - layout->contentsMargins().right());
+  EXPECT_LE(std::abs((middle.left() - d.rect().left()) - (d.rect().right() - middle.right())), 1);
 }
 
 TEST(DialogFrame, PictureButtonShowsItsPictures) {
@@ -296,7 +311,7 @@ TEST(DialogFrame, PictureButtonShowsItsPictures) {
 
 TEST(DialogFrame, WithoutADisplayDialogsAreCancelled) {
   HeadlessDialogRunner headless;
-  ScopedDialogRunner scope(headless);
+  ScopedService<DialogRunner> scope(headless);
   SampleDialog d;
   EXPECT_EQ(d.Execute(), kIdCancel);
   EXPECT_FALSE(d.isVisible());

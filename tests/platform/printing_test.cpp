@@ -12,6 +12,7 @@
 
 #include "pdf_text.h"
 #include "platform/clipboard.h"
+#include "platform/scoped_service.h"
 
 namespace kal::platform {
 namespace {
@@ -37,7 +38,7 @@ PrintJob NumberedJob(int pages, bool offerDialog, std::vector<int> *drawn) {
 
 TEST(Printing, FakeRecordsEachPageTextsAndTheirPlaces) {
   FakePrinting printing;
-  ScopedPrinting scope(printing);
+  ScopedService<Printing> scope(printing);
   EXPECT_EQ(Printing::Current().Print(nullptr, NumberedJob(2, false, nullptr)), PrintOutcome::Printed);
   ASSERT_EQ(printing.jobs.size(), 1u);
   const PrintedJob &job = printing.jobs[0];
@@ -50,7 +51,7 @@ TEST(Printing, FakeRecordsEachPageTextsAndTheirPlaces) {
 
 TEST(Printing, TheDialogChoosesThePagesOrCancels) {
   FakePrinting printing;
-  ScopedPrinting scope(printing);
+  ScopedService<Printing> scope(printing);
   std::vector<int> drawn;
   printing.dialogFromPage = 2;
   printing.dialogToPage = 3;
@@ -80,7 +81,7 @@ TEST(Printing, WithoutADisplayNothingIsPrinted) {
 
 TEST(Printing, PrintToFileGivesAPdfWithTheText) {
   FakePrinting printing;
-  ScopedPrinting scope(printing);
+  ScopedService<Printing> scope(printing);
   printing.pdfPath = testing::TempDir() + "kal_numbered.pdf";
   std::filesystem::remove(printing.pdfPath);
   ASSERT_EQ(Printing::Current().Print(nullptr, NumberedJob(2, false, nullptr)), PrintOutcome::Printed);
@@ -106,13 +107,12 @@ TEST(Clipboard, KeepsTheTextExactlyWithItsLineEnds) {
 
 TEST(Clipboard, FakeRefusesWhileHeldElsewhere) {
   FakeClipboard fake;
-  Clipboard *previous = Clipboard::Install(&fake);
+  ScopedService<Clipboard> clipboardScope(fake);
   EXPECT_TRUE(CopyTextToClipboard("first"));
   fake.heldElsewhere = true;
   EXPECT_FALSE(CopyTextToClipboard("second"));
   EXPECT_EQ(fake.text, "first");
   EXPECT_EQ(fake.copies, 1);
-  Clipboard::Install(previous);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/home_dir.h"
 #include "platform/message_box.h"
 #include "platform/platform_info.h"
+#include "platform/scoped_service.h"
 #include "platform/sound.h"
 
 namespace kal::platform {
@@ -66,6 +67,25 @@ TEST(Clock, FixedClockStandsInUntilRemoved) {
   EXPECT_EQ(Clock::Current().Now().day, 2);
   Clock::Install(previous);
   EXPECT_NE(Clock::Current().Now().year, 1996);
+}
+
+// Scopes nest: each puts back the service it found, down to the default.
+TEST(ScopedService, PutsBackTheServiceItReplaced) {
+  FixedClock outer(MakeMoment(1996, 12, 1));
+  FakeHelpSystem help;
+  {
+    ScopedService<Clock> outerClock(outer);
+    ScopedService<HelpSystem> helpScope(help);
+    {
+      FixedClock inner(MakeMoment(2027, 6, 21));
+      ScopedService<Clock> innerClock(inner);
+      EXPECT_EQ(&Clock::Current(), &inner);
+    }
+    EXPECT_EQ(&Clock::Current(), &outer);
+    EXPECT_EQ(&HelpSystem::Current(), &help);
+  }
+  EXPECT_NE(&Clock::Current(), &outer);
+  EXPECT_NE(&HelpSystem::Current(), &help);
 }
 
 TEST(PlatformInfo, VersionTexts) {
@@ -171,8 +191,8 @@ TEST(MessageBoxes, HeadlessOnTheOffscreenPlatform) {
 TEST(MessageBoxes, FakeRecordsAnswersAndBeeps) {
   FakeMessageBoxes boxes;
   FakeSounds sounds;
-  MessageBoxes *previousBoxes = MessageBoxes::Install(&boxes);
-  Sounds *previousSounds = Sounds::Install(&sounds);
+  ScopedService<MessageBoxes> boxesScope(boxes);
+  ScopedService<Sounds> soundsScope(sounds);
   boxes.answers = {MessageResult::No};
   EXPECT_EQ(ShowMessage(nullptr, "Q", "Sure?", MessageIcon::Question, MessageButtons::YesNo, true),
             MessageResult::No);
@@ -182,8 +202,6 @@ TEST(MessageBoxes, FakeRecordsAnswersAndBeeps) {
   EXPECT_EQ(boxes.shown[1].title, "File Error");
   EXPECT_EQ(boxes.shown[1].icon, MessageIcon::Exclamation);
   EXPECT_EQ(sounds.beeps, std::vector<MessageIcon>{MessageIcon::Question});
-  MessageBoxes::Install(previousBoxes);
-  Sounds::Install(previousSounds);
 }
 
 // Sound output is a session's sound server (its PulseAudio socket, or a
@@ -219,10 +237,9 @@ TEST(MessageBoxes, FirstButtonOfEachSet) {
 
 TEST(HelpSystem, FakeRecordsTopicsAndClose) {
   FakeHelpSystem help;
-  HelpSystem *previous = HelpSystem::Install(&help);
+  ScopedService<HelpSystem> helpScope(help);
   HelpSystem::Current().ShowTopic("KL_HELP.HLP", 1004);
   HelpSystem::Current().Close("KL_HELP.HLP");
-  HelpSystem::Install(previous);
   ASSERT_EQ(help.topics.size(), 1u);
   EXPECT_EQ(help.topics[0].second, 1004);
   EXPECT_EQ(help.closed, std::vector<std::string>{"KL_HELP.HLP"});

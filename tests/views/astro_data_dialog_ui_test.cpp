@@ -9,13 +9,14 @@
 #include <QLabel>
 
 #include "platform/help.h"
+#include "platform/scoped_service.h"
 #include "views_test_support.h"
 
 namespace kal {
 namespace {
 
 using platform::FakeDialogRunner;
-using platform::ScopedDialogRunner;
+using platform::ScopedService;
 
 AstroDataTexts LondonAtMidsummer() {
   const test::Place london = test::London();
@@ -31,7 +32,7 @@ void Grab(platform::DialogFrame &dialog, const std::string &name) {
 TEST(AstroDataDialog, ShowsTheComposedTextsInTheirGroups) {
   const AstroDataTexts texts = LondonAtMidsummer();
   FakeDialogRunner runner;
-  ScopedDialogRunner scope(runner);
+  ScopedService<platform::DialogRunner> scope(runner);
   runner.Expect("ASTRO_DETAILS", [&texts](platform::DialogFrame &d) {
     Grab(d, "astro-data");
     EXPECT_EQ(d.Caption(), "Astronomical Data");
@@ -64,9 +65,9 @@ TEST(AstroDataDialog, ShowsTheComposedTextsInTheirGroups) {
 TEST(AstroDataDialog, EachButtonEndsWithItsResult) {
   const AstroDataTexts texts = LondonAtMidsummer();
   platform::FakeHelpSystem help;
-  platform::HelpSystem *previousHelp = platform::HelpSystem::Install(&help);
+  ScopedService<platform::HelpSystem> helpScope(help);
   FakeDialogRunner runner;
-  ScopedDialogRunner scope(runner);
+  ScopedService<platform::DialogRunner> scope(runner);
   runner.Expect("ASTRO_DETAILS", [](platform::DialogFrame &d) {
     d.Press(platform::kIdHelp);
     EXPECT_FALSE(d.Ended());
@@ -76,7 +77,6 @@ TEST(AstroDataDialog, EachButtonEndsWithItsResult) {
   EXPECT_EQ(RunAstroDataDialog(nullptr, texts), platform::kIdPrint);
   EXPECT_EQ(RunAstroDataDialog(nullptr, texts), platform::kIdCancel);
   EXPECT_EQ(help.topics, (std::vector<std::pair<std::string, int>>{{platform::kProgramHelpFile, 1018}}));
-  platform::HelpSystem::Install(previousHelp);
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "platform/canvas.h"
 #include "platform/help.h"
+#include "platform/scoped_service.h"
 
 namespace kal {
 namespace {
@@ -30,13 +32,16 @@ struct Looks {
   int marksOutside = 0;     // pixels off the light grey outside the disc
 };
 
+// A picture of a HiDPI screen is looked at in the same coordinates, each
+// device pixel at its centre.
 Looks LookAt(const QImage &image) {
   Looks looks;
   long inside = 0, lit = 0;
   double sx = 0, sy = 0;
+  const double scale = image.devicePixelRatio();
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      const double dx = x - kCentre, dy = y - kCentre;
+      const double dx = (x + 0.5) / scale - 0.5 - kCentre, dy = (y + 0.5) / scale - 0.5 - kCentre;
       const double r = std::hypot(dx, dy);
       const QRgb p = image.pixel(x, y);
       if (r > 51.5) {
@@ -109,6 +114,29 @@ TEST(MoonPictureLooks, FillStaysOnItsSideAtEveryTurn) {
   }
 }
 
+// On a HiDPI screen the disc, the terminator and the fill are drawn at the
+// device's resolution; the terminator must still close the fill off, and
+// the picture must show what it shows at ratio 1.
+TEST(MoonPictureLooks, AtEveryDevicePixelRatioTheFillStaysOnItsSide) {
+  for (double p : {2.0, 20.0, 50.0, 65.0, 97.0}) {
+    for (int turn = -180; turn < 360; turn += 10) {
+      const Looks plain = LookAt(DrawMoonPicture({p, p + 1, turn}));
+      for (double scale : {1.25, 1.5, 2.0, 3.0}) {
+        const QImage picture = DrawMoonPicture({p, p + 1, turn}, scale);
+        ASSERT_EQ(picture.width(), platform::ToDevice(kMoonPictureSize, scale));
+        const Looks looks = LookAt(picture);
+        ASSERT_NEAR(looks.litShare, plain.litShare, 1.5) << scale << " " << p << " " << turn;
+        // A sliver of a crescent has too few lit pixels inside to have a
+        // direction.
+        if (plain.litShare > 5) {
+          ASSERT_LT(AngleBetween(looks.litDirection, plain.litDirection), 10) << scale << " " << p << " " << turn;
+        }
+        ASSERT_EQ(looks.marksOutside, 0) << scale << " " << p << " " << turn;
+      }
+    }
+  }
+}
+
 MoonData SampleData() {
   MoonData data;
   data.texts = {"Monday, March 15, 2027 at 21:30", "London, England", "Latitude: [51°30'N], Longitude: [000°10'W]",
@@ -144,7 +172,7 @@ TEST(MoonDataDialog, ShowsTheTextsAndThePicture) {
 
 TEST(MoonDataDialog, OkAndEscCloseIt) {
   platform::FakeDialogRunner runner;
-  platform::ScopedDialogRunner scoped(runner);
+  platform::ScopedService<platform::DialogRunner> scoped(runner);
   runner.Expect(kMoonDataResource, [](platform::DialogFrame &d) { d.Press(platform::kIdOk); });
   runner.Expect(kMoonDataResource, [](platform::DialogFrame &d) { QTest::keyClick(&d, Qt::Key_Escape); });
   RunMoonDataDialog(nullptr, SampleData());
@@ -156,10 +184,9 @@ TEST(MoonDataDialog, OkAndEscCloseIt) {
 
 TEST(MoonDataDialog, F1ShowsItsHelpPage) {
   platform::FakeHelpSystem help;
-  platform::HelpSystem *previous = platform::HelpSystem::Install(&help);
+  platform::ScopedService<platform::HelpSystem> helpScope(help);
   TMoonDataDialog dialog(nullptr, SampleData());
   QTest::keyClick(&dialog, Qt::Key_F1);
-  platform::HelpSystem::Install(previous);
   ASSERT_EQ(help.topics.size(), 1u);
   EXPECT_EQ(help.topics[0].second, kMoonDataHelpTopic);
 }

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 
 #include "pdf_text.h"
+#include "platform/scoped_service.h"
 #include "views/report_printer_ui.h"
 #include "views_test_support.h"
 
@@ -118,7 +119,7 @@ void ExpectCentredPage(const std::vector<kal::platform::PrintedText> &page, cons
 
 TEST(PrintJobs, SnapshotAndStatisticsPrintTheirTextsCentredOnOnePage) {
   kal::platform::FakePrinting printing;
-  kal::platform::ScopedPrinting scope(printing);
+  kal::platform::ScopedService<kal::platform::Printing> scope(printing);
 
   kal::AstroDataTexts astro;
   const std::vector<std::string> astroTexts = SampleTexts(astro.size());
@@ -155,7 +156,7 @@ TEST(PrintJobs, SnapshotAndStatisticsPrintTheirTextsCentredOnOnePage) {
 
 TEST(PrintJobs, ReportsOfferTheDialogAndPrintThePagesChosen) {
   kal::platform::FakePrinting printing;
-  kal::platform::ScopedPrinting scope(printing);
+  kal::platform::ScopedService<kal::platform::Printing> scope(printing);
   const kal::ReportInputs inputs = kal::test::InputsFor(kal::test::London(), 2027, 6);
   const kal::Orbit &orbit = kal::test::OrbitFor(kal::OrbitBuild::Hardware);
   printing.dialogFromPage = 2;
@@ -193,7 +194,7 @@ TEST(PrintJobs, ReportsOfferTheDialogAndPrintThePagesChosen) {
 TEST(PrintJobs, EachPrintoutPrintsToPdf) {
   const char *keep = std::getenv("KALENDRION_GRAB_DIR");
   kal::platform::FakePrinting printing;
-  kal::platform::ScopedPrinting scope(printing);
+  kal::platform::ScopedService<kal::platform::Printing> scope(printing);
   const kal::test::Place london = kal::test::London();
   const kal::Orbit &orbit = kal::test::OrbitFor(kal::OrbitBuild::Hardware);
   kal::ViewSettings settings;

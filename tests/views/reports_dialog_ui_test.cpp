@@ -11,6 +11,7 @@
 
 #include "platform/message_box.h"
 #include "platform/printing.h"
+#include "platform/scoped_service.h"
 #include "views/report_status_ui.h"
 #include "views_test_support.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::FakeDialogRunner;
-using platform::ScopedDialogRunner;
+using platform::ScopedService;
 
 ReportsDialogRecord SampleRecord() {
   ReportsDialogFacts facts;
@@ -34,7 +35,7 @@ ReportsDialogRecord SampleRecord() {
 TEST(ReportsDialog, ShowsItsTextsAndGivesTheSwitchesOnOk) {
   const ReportsDialogRecord record = SampleRecord();
   FakeDialogRunner runner;
-  ScopedDialogRunner scope(runner);
+  ScopedService<platform::DialogRunner> scope(runner);
   runner.Expect("REPORTS", [&record](platform::DialogFrame &d) {
     if (const char *dir = std::getenv("KALENDRION_GRAB_DIR"))
       d.grab().save(QString::fromStdString(std::string(dir) + "/reports.png"));
@@ -69,14 +70,10 @@ TEST(ReportsDialog, ShowsItsTextsAndGivesTheSwitchesOnOk) {
 class ProduceReportsTest : public testing::Test {
  protected:
   void SetUp() override {
-    previousBoxes_ = platform::MessageBoxes::Install(&boxes_);
-    previousPrinting_ = platform::Printing::Install(&printing_);
     StatusDialogOf(nullptr).SetMinimumStepTime(0);
     inputs_ = test::InputsFor(test::London(), 2027, 6);
   }
   void TearDown() override {
-    platform::MessageBoxes::Install(previousBoxes_);
-    platform::Printing::Install(previousPrinting_);
     StatusDialogOf(nullptr).SetMinimumStepTime(TStatusDialog::kMinimumStepMs);
   }
   void Produce(const FreeSpaceQuery &freeSpace = FreeBytesOf) {
@@ -87,9 +84,9 @@ class ProduceReportsTest : public testing::Test {
   test::ScratchHome home_;
   ReportInputs inputs_;
   platform::FakeMessageBoxes boxes_;
+  platform::ScopedService<platform::MessageBoxes> boxesScope_{boxes_};
   platform::FakePrinting printing_;
-  platform::MessageBoxes *previousBoxes_ = nullptr;
-  platform::Printing *previousPrinting_ = nullptr;
+  platform::ScopedService<platform::Printing> printingScope_{printing_};
 };
 
 TEST_F(ProduceReportsTest, RunShowsEachReportAndHidesTheStatusWindow) {

@@ -5,6 +5,9 @@ data dialog, each a raised button face of 40 x 40 pixels:
   bitmap_1444  the sun: a yellow disc with an orange rim and eight rays
   bitmap_1555  the moon: a pale crescent with two stars in a night-blue square
 
+Each is drawn again for the device pixel ratios of picture_kit.RATIOS
+("bitmap_1444@2x.xpm", ...).
+
 Run from the repository root:
   python3 tools/pictures/astro_pictures.py [--preview DIR]
 """
@@ -12,57 +15,32 @@ Run from the repository root:
 import math
 import sys
 
-from picture_kit import Picture, write_pictures, preview_folder
+from picture_kit import button_face, distance_to_segment, write_pictures, preview_folder, with_scales
 
 SIZE = 40
 
 
-def raised_face():
-    """Light grey face, white top-left and grey bottom-right bevels, black frame."""
-    p = Picture(SIZE, SIZE)
-    last = SIZE - 1
-    p.rect(0, 0, last, last, frame="K")
-    p.line(1, 1, last - 1, 1, "W")
-    p.line(1, 1, 1, last - 1, "W")
-    p.line(1, last - 1, last - 1, last - 1, "D")
-    p.line(last - 1, 1, last - 1, last - 1, "D")
-    p.line(2, last - 2, last - 2, last - 2, "D")
-    p.line(last - 2, 2, last - 2, last - 2, "D")
-    return p
-
-
-def near_segment(px, py, x0, y0, x1, y1):
-    """Distance of a point from the segment (x0, y0)-(x1, y1)."""
-    dx, dy = x1 - x0, y1 - y0
-    t = max(0.0, min(1.0, ((px - x0) * dx + (py - y0) * dy) / (dx * dx + dy * dy)))
-    return math.hypot(px - (x0 + t * dx), py - (y0 + t * dy))
-
-
-def sun():
-    p = raised_face()
+def sun(s):
+    p = button_face(SIZE, SIZE, s)
     c = SIZE / 2
     for k in range(8):
         a = k * math.pi / 4 + math.pi / 8
         x0, y0 = c + 11.0 * math.cos(a), c + 11.0 * math.sin(a)
         x1, y1 = c + 15.5 * math.cos(a), c + 15.5 * math.sin(a)
-        for y in range(3, SIZE - 3):
-            for x in range(3, SIZE - 3):
-                if near_segment(x + 0.5, y + 0.5, x0, y0, x1, y1) <= 1.05:
-                    p.set(x, y, "O")
+        p.fill_where(lambda x, y: distance_to_segment(x, y, x0, y0, x1, y1) <= 1.05, "O",
+                     box=(3, 3, SIZE - 4, SIZE - 4))
     p.disc(c, c, 9.0, fill="Y", frame="O")
     return p
 
 
-def moon():
-    p = raised_face()
+def moon(s):
+    p = button_face(SIZE, SIZE, s)
     p.rect(4, 4, SIZE - 5, SIZE - 5, fill="N", frame="K")
     cx, cy, r = 19.5, 20.0, 11.0
-    for y in range(5, SIZE - 5):
-        for x in range(5, SIZE - 5):
-            inside = math.hypot(x + 0.5 - cx, y + 0.5 - cy) <= r
-            shadow = math.hypot(x + 0.5 - (cx + 6.0), y + 0.5 - (cy - 3.0)) <= r - 1.0
-            if inside and not shadow:
-                p.set(x, y, "P")
+
+    def lit(x, y):
+        return math.hypot(x - cx, y - cy) <= r and math.hypot(x - (cx + 6.0), y - (cy - 3.0)) > r - 1.0
+    p.fill_where(lit, "P", box=(5, 5, SIZE - 6, SIZE - 6))
     for sx, sy in ((29, 10), (31, 27)):
         p.set(sx, sy, "W")
         for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)):
@@ -71,7 +49,9 @@ def moon():
 
 
 def main():
-    write_pictures({"bitmap_1444": sun(), "bitmap_1555": moon()}, preview_folder(sys.argv))
+    pictures = with_scales("bitmap_1444", sun)
+    pictures.update(with_scales("bitmap_1555", moon))
+    write_pictures(pictures, preview_folder(sys.argv))
 
 
 if __name__ == "__main__":

@@ -7,6 +7,9 @@ bitmap_<N + 3000>), 34 x 26 pixels with the glyph in the middle:
   14   Copy          two sheets, one over the other
   101  Printer setup a printer with a small gear
 
+Each is drawn again for the device pixel ratios of picture_kit.RATIOS
+("bitmap_1012@2x.xpm", ...).
+
 Run from the repository root:
   python3 tools/pictures/dialog_buttons.py [--preview DIR]
 """
@@ -14,7 +17,7 @@ Run from the repository root:
 import math
 import sys
 
-from picture_kit import Picture, write_pictures, preview_folder
+from picture_kit import button_face, write_pictures, preview_folder, with_scales
 
 WIDTH, HEIGHT = 34, 26
 
@@ -48,19 +51,9 @@ def gear(p, cx, cy):
     p.disc(cx, cy, 1.6, fill="D")
 
 
-def face(glyph, pressed):
-    """The button: light grey face, white and grey bevels (swapped when
-    pressed), black frame; the glyph one pixel lower right when pressed."""
-    p = Picture(WIDTH, HEIGHT)
-    p.rect(0, 0, WIDTH - 1, HEIGHT - 1, frame="K")
-    hi, lo = ("D", "W") if pressed else ("W", "D")
-    p.line(1, 1, WIDTH - 2, 1, hi)
-    p.line(1, 1, 1, HEIGHT - 2, hi)
-    p.line(1, HEIGHT - 2, WIDTH - 2, HEIGHT - 2, lo)
-    p.line(WIDTH - 2, 1, WIDTH - 2, HEIGHT - 2, lo)
-    if not pressed:
-        p.line(2, HEIGHT - 3, WIDTH - 3, HEIGHT - 3, "D")
-        p.line(WIDTH - 3, 2, WIDTH - 3, HEIGHT - 3, "D")
+def face(glyph, pressed, s):
+    """The button with its glyph, one pixel lower right when pressed."""
+    p = button_face(WIDTH, HEIGHT, s, pressed)
     shift = 1 if pressed else 0
     glyph(p, shift)
     return p
@@ -76,8 +69,9 @@ GLYPHS = {
 def main():
     pictures = {}
     for number, glyph in GLYPHS.items():
-        pictures["bitmap_%d" % (number + 1000)] = face(glyph, False)
-        pictures["bitmap_%d" % (number + 3000)] = face(glyph, True)
+        for offset, pressed in ((1000, False), (3000, True)):
+            pictures.update(with_scales("bitmap_%d" % (number + offset),
+                                        lambda s, glyph=glyph, pressed=pressed: face(glyph, pressed, s)))
     write_pictures(pictures, preview_folder(sys.argv))
 
 

@@ -9,6 +9,10 @@ The pictures are ours, drawn here from circles, lines and boxes:
   toolbar_data_1.inc                the toolbar resource "ToolBarData_1": little-endian
                                     16-bit words, a count, then (bitmap, value) pairs
 
+Each of the toolbar glyphs and the clock comes drawn again for the device
+pixel ratios of picture_kit.RATIOS ("bitmap_500@2x.xpm", ...); the graying
+checker works on device pixels and has no such drawings.
+
 The program embeds every file of resources/pictures and finds a picture by
 its file name.  Run from the repository root:  python3 tools/pictures/make_pictures.py [--preview DIR]
 (--preview also writes enlarged PNG files for looking at them).
@@ -19,7 +23,7 @@ import os
 import struct
 import sys
 
-from picture_kit import OUT, Picture, write_pictures, preview_folder
+from picture_kit import OUT, Picture, write_pictures, preview_folder, with_scales
 
 
 QUESTION = [
@@ -35,34 +39,29 @@ QUESTION = [
 ]
 
 
-def help_index():
+def help_index(s):
     """A blue book with a yellow question mark."""
-    p = Picture(20, 20)
+    p = Picture(20, 20, scale=s)
     p.rect(4, 1, 16, 18, fill="B", frame="K")
     p.rect(3, 2, 3, 18, fill="N")
     p.line(5, 17, 15, 17, "W")
     p.line(16, 2, 16, 17, "W")
-    p.pattern(7, 5, QUESTION, {"#": "Y"})
+    p.smooth_pattern(7, 5, QUESTION, "Y")
     return p
 
 
-def moon_phases():
+def moon_phases(s):
     """A crescent moon lit from the right on a dark disc."""
-    p = Picture(20, 20)
+    p = Picture(20, 20, scale=s)
     p.disc(10, 10, 8.6, fill="N", frame="K")
-    for y in range(20):
-        for x in range(20):
-            inside = math.hypot(x + 0.5 - 10, y + 0.5 - 10) <= 7.6
-            shadow = math.hypot(x + 0.5 - 6.2, y + 0.5 - 10) <= 7.4
-            if inside and not shadow:
-                p.set(x, y, "Y")
+    p.fill_where(lambda x, y: math.hypot(x - 10, y - 10) <= 7.6 and math.hypot(x - 6.2, y - 10) > 7.4, "Y")
     p.set(14, 4, "W")
     return p
 
 
-def events():
+def events(s):
     """A calendar leaf with a red heading and a marked day."""
-    p = Picture(20, 20)
+    p = Picture(20, 20, scale=s)
     p.rect(2, 3, 17, 18, fill="W", frame="K")
     p.rect(3, 4, 16, 7, fill="R")
     for ring in (6, 13):
@@ -75,9 +74,9 @@ def events():
     return p
 
 
-def on_this_day():
+def on_this_day(s):
     """An open book with lines of text."""
-    p = Picture(20, 20)
+    p = Picture(20, 20, scale=s)
     p.rect(1, 4, 9, 16, fill="W", frame="K")
     p.rect(10, 4, 18, 16, fill="W", frame="K")
     p.line(9, 17, 10, 17, "K")
@@ -90,9 +89,9 @@ def on_this_day():
     return p
 
 
-def reports():
+def reports(s):
     """A page of text with its corner turned down."""
-    p = Picture(20, 20)
+    p = Picture(20, 20, scale=s)
     p.rect(4, 1, 15, 18, fill="W", frame="K")
     for i in range(5):
         for x in range(11 + i, 16):
@@ -106,9 +105,9 @@ def reports():
     return p
 
 
-def astro_data():
+def astro_data(s):
     """The sun: a yellow disc with orange rays."""
-    p = Picture(20, 20)
+    p = Picture(20, 20, scale=s)
     for k in range(8):
         a = k * math.pi / 4
         x0, y0 = 10 + 5.5 * math.cos(a), 10 + 5.5 * math.sin(a)
@@ -121,9 +120,9 @@ def astro_data():
     return p
 
 
-def world_map():
+def world_map(s):
     """A globe with green land and its meridians."""
-    p = Picture(20, 20)
+    p = Picture(20, 20, scale=s)
     p.disc(10, 10, 8.6, fill="B", frame="K")
     land = [
         "      ",
@@ -137,22 +136,16 @@ def world_map():
         "     ##    ##",
         "     #    ###",
     ]
-    for j, row in enumerate(land):
-        for i, ch in enumerate(row):
-            x, y = 3 + i, 4 + j
-            if ch == "#" and math.hypot(x + 0.5 - 10, y + 0.5 - 10) <= 7.6:
-                p.set(x, y, "G")
-    for y in range(20):
-        for x in range(20):
-            d = math.hypot(x + 0.5 - 10, y + 0.5 - 10)
-            if d <= 7.6 and (y == 10 or x == 10):
-                p.set(x, y, "C")
+    def on_globe(x, y):
+        return math.hypot(x - 10, y - 10) <= 7.6
+    p.smooth_pattern(3, 4, land, "G", clip=on_globe)
+    p.fill_where(lambda x, y: on_globe(x, y) and (math.floor(y) == 10 or math.floor(x) == 10), "C")
     return p
 
 
-def preferences():
+def preferences(s):
     """Three sliders with their knobs."""
-    p = Picture(20, 20)
+    p = Picture(20, 20, scale=s)
     for row, knob in ((4, 12), (10, 6), (16, 10)):
         p.line(2, row, 17, row, "D")
         p.line(2, row + 1, 17, row + 1, "W")
@@ -161,11 +154,21 @@ def preferences():
     return p
 
 
-def position():
+def position(s):
     """A compass rose with a red north point."""
-    p = Picture(20, 20)
+    p = Picture(20, 20, scale=s)
     p.disc(10, 10, 8.6, frame="D")
-    p.pattern(0, 0, [], {})
+    if s == 1:
+        compass_points(p)
+    else:
+        for points, colour in COMPASS_POINTS:
+            p.polygon(points, fill=colour, over=".D")
+    p.rect(9, 9, 10, 10, fill="W")
+    return p
+
+
+def compass_points(p):
+    """The four points in steps of three pixels, north and south first."""
     for y in range(1, 10):
         half = (y - 1) // 3
         for x in range(10 - half - 1, 10 + half + 1):
@@ -184,8 +187,15 @@ def position():
         for y in range(10 - half - 1, 10 + half + 1):
             if p.get(x, y) == "." or p.get(x, y) == "D":
                 p.set(x, y, "K")
-    p.rect(9, 9, 10, 10, fill="W")
-    return p
+
+
+# The same points with straight sides, for the finer drawings.
+COMPASS_POINTS = [
+    ([(9, 1), (11, 1), (13, 10), (7, 10)], "R"),
+    ([(7, 10), (13, 10), (11, 19), (9, 19)], "N"),
+    ([(1, 9), (10, 7), (10, 13), (1, 11)], "K"),
+    ([(19, 9), (19, 11), (10, 13), (10, 7)], "K"),
+]
 
 
 INFO = [
@@ -200,9 +210,9 @@ INFO = [
 ]
 
 
-def system_info():
+def system_info(s):
     """A screen showing a white "i"."""
-    p = Picture(20, 20)
+    p = Picture(20, 20, scale=s)
     p.rect(1, 2, 18, 14, fill="D", frame="K")
     p.rect(3, 4, 16, 12, fill="N")
     p.line(3, 4, 16, 4, "K")
@@ -233,17 +243,25 @@ ARROW = [
 ]
 
 
-def context_help():
+# The pointer's outline for the finer drawings, from its tip.
+ARROW_OUTLINE = [(0, 0), (10, 9.3), (10, 10.2), (7, 10.2), (9.1, 14.8), (7.9, 16.1), (6.5, 16.1), (4.2, 11.2),
+                 (3.8, 10.9), (0.6, 14.1), (0, 14.1)]
+
+
+def context_help(s):
     """The pointer with a question mark beside it."""
-    p = Picture(20, 20)
-    p.pattern(1, 2, ARROW, {})
-    p.pattern(12, 2, QUESTION, {"#": "B"})
+    p = Picture(20, 20, scale=s)
+    if s == 1:
+        p.pattern(1, 2, ARROW, {})
+    else:
+        p.polygon([(1 + x, 2 + y) for x, y in ARROW_OUTLINE], fill="W", frame="K")
+    p.smooth_pattern(12, 2, QUESTION, "B")
     return p
 
 
-def clock2():
+def clock2(s):
     """A clock face with its hands at ten past ten, and a red hour-ahead arc."""
-    p = Picture(16, 16, fill="W")
+    p = Picture(16, 16, fill="W", scale=s)
     p.disc(8, 8, 7.6, fill="W", frame="K")
     for k in range(12):
         a = k * math.pi / 6
@@ -278,6 +296,14 @@ TOOLBAR_1 = [
 ]
 
 
+PICTURES = {
+    "bitmap_500": help_index, "bitmap_501": moon_phases, "bitmap_502": events,
+    "bitmap_503": on_this_day, "bitmap_504": reports, "bitmap_505": astro_data,
+    "bitmap_506": world_map, "bitmap_507": system_info, "bitmap_508": preferences,
+    "bitmap_509": position, "bitmap_510": context_help, "clock2": clock2,
+}
+
+
 def toolbar_words(tools):
     data = struct.pack("<H", len(tools))
     for bitmap, value in tools:
@@ -286,13 +312,9 @@ def toolbar_words(tools):
 
 
 def main():
-    pictures = {
-        "bitmap_500": help_index(), "bitmap_501": moon_phases(), "bitmap_502": events(),
-        "bitmap_503": on_this_day(), "bitmap_504": reports(), "bitmap_505": astro_data(),
-        "bitmap_506": world_map(), "bitmap_507": system_info(), "bitmap_508": preferences(),
-        "bitmap_509": position(), "bitmap_510": context_help(),
-        "clock2": clock2(), "grayingbitmap": graying(),
-    }
+    pictures = {"grayingbitmap": graying()}
+    for name, draw in PICTURES.items():
+        pictures.update(with_scales(name, draw))
     write_pictures(pictures, preview_folder(sys.argv))
     data = toolbar_words(TOOLBAR_1)
     with open(os.path.join(OUT, "toolbar_data_1.inc"), "w") as f:

@@ -10,6 +10,9 @@ transparent ground, and writes them as resources/pictures/icon_<N>.xpm:
   icon_9   Printer                 a printer with a sheet coming out
   icon_10  Video Card              a monitor on its stand
 
+Each is drawn again for the device pixel ratios of picture_kit.RATIOS
+("icon_4@2x.xpm", ...).
+
 Run from the repository root:
   python3 tools/pictures/system_info_icons.py [--preview DIR]
 """
@@ -17,17 +20,17 @@ Run from the repository root:
 import math
 import sys
 
-from picture_kit import TRANSPARENT, Picture, write_pictures, preview_folder
+from picture_kit import TRANSPARENT, Picture, write_pictures, preview_folder, with_scales
 
 SIZE = 32
 
 
-def blank():
-    return Picture(SIZE, SIZE, fill=TRANSPARENT)
+def blank(s):
+    return Picture(SIZE, SIZE, fill=TRANSPARENT, scale=s)
 
 
-def chip():
-    p = blank()
+def chip(s):
+    p = blank(s)
     # Pins: eight a side, every other pixel pair.
     for i in range(8):
         at = 7 + 2 * i
@@ -42,8 +45,8 @@ def chip():
     return p
 
 
-def disk_drive():
-    p = blank()
+def disk_drive(s):
+    p = blank(s)
     p.rect(2, 8, 29, 25, fill=".", frame="K")     # the case
     p.line(3, 9, 28, 9, "W")
     p.line(3, 9, 3, 24, "W")
@@ -65,15 +68,15 @@ def window(p, l, t, r, b, title):
         p.line(l + 3, y, min(r - 3, l + 3 + (y * 7) % (r - l - 6) + 4), y, "D")
 
 
-def two_windows():
-    p = blank()
+def two_windows(s):
+    p = blank(s)
     window(p, 2, 3, 21, 19, "N")
     window(p, 10, 11, 29, 28, "B")
     return p
 
 
-def memory_module():
-    p = blank()
+def memory_module(s):
+    p = blank(s)
     p.rect(1, 9, 30, 22, fill="E", frame="K")     # the board
     for x in (3, 10, 17, 24):
         p.rect(x, 11, x + 4, 17, fill="K", frame="D")
@@ -86,29 +89,28 @@ def memory_module():
     return p
 
 
-def gear_in_window():
-    p = blank()
+def gear_in_window(s):
+    p = blank(s)
     p.rect(2, 3, 29, 28, fill="W", frame="K")
     p.rect(3, 4, 28, 7, fill="N")
     cx, cy = 15.5, 18.0
 
     def in_gear(x, y):
-        dx, dy = x + 0.5 - cx, y + 0.5 - cy
+        dx, dy = x - cx, y - cy
         r = math.hypot(dx, dy)
         tooth = (math.degrees(math.atan2(dy, dx)) + 11.25) % 45 < 22.5
         return 2.6 < r <= (9.3 if tooth else 7.0)
 
-    for y in range(8, 28):
-        for x in range(3, 29):
-            if not in_gear(x, y):
-                continue
-            edge = any(not in_gear(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
-            p.set(x, y, "K" if edge else "D")
+    def edge(x, y):
+        return any(not in_gear(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+
+    p.fill_where(lambda x, y: in_gear(x, y) and not edge(x, y), "D", box=(3, 8, 28, 27))
+    p.fill_where(lambda x, y: in_gear(x, y) and edge(x, y), "K", box=(3, 8, 28, 27))
     return p
 
 
-def printer():
-    p = blank()
+def printer(s):
+    p = blank(s)
     p.rect(9, 2, 22, 10, fill="W", frame="K")     # the sheet in the feeder
     for y in (5, 7):
         p.line(11, y, 20, y, "D")
@@ -122,8 +124,8 @@ def printer():
     return p
 
 
-def monitor():
-    p = blank()
+def monitor(s):
+    p = blank(s)
     p.rect(1, 2, 30, 23, fill=".", frame="K")     # the casing
     p.rect(4, 5, 27, 20, fill="N", frame="K")     # the screen
     p.rect(5, 6, 26, 19, fill="B")
@@ -147,7 +149,10 @@ ICONS = {
 
 
 def main():
-    write_pictures({name: draw() for name, draw in ICONS.items()}, preview_folder(sys.argv))
+    pictures = {}
+    for name, draw in ICONS.items():
+        pictures.update(with_scales(name, draw))
+    write_pictures(pictures, preview_folder(sys.argv))
 
 
 if __name__ == "__main__":

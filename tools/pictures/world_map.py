@@ -17,6 +17,10 @@ From top to bottom:
 location/world_map.cpp finds a place on the picture with the same frame
 numbers (MAP_LEFT, MAP_WIDTH, MAP_TOP); keep the two alike.
 
+The map is drawn again for the device pixel ratios of picture_kit.RATIOS
+(bitmap_1988@2x.png, ...): the coastlines and the clock faces at the
+device's resolution, the rest on whole device pixels.
+
 Run from the repository root:
   (cd /tmp/atlas && npm install --no-save world-atlas@2.0.2)
   python3 tools/pictures/world_map.py --atlas /tmp/atlas/node_modules/world-atlas/land-50m.json [--preview DIR]
@@ -27,7 +31,7 @@ import math
 import os
 import sys
 
-from picture_kit import OUT, Picture, png, png_16_colours
+from picture_kit import OUT, Picture, device, png, png_16_colours, with_scales
 
 WIDTH, HEIGHT = 395, 323
 MAP_LEFT = 6       # x of 180 degrees west
@@ -113,8 +117,8 @@ MAP_BOTTOM = int(math.ceil(project(0, -90)[1]))
 
 
 def zone_of_x(x):
-    """The zone (-12 .. 12) whose band holds picture column x (centre)."""
-    lon = (x + 0.5 - MAP_LEFT) / MAP_WIDTH * 360 - 180
+    """The zone (-12 .. 12) whose band holds the point at x."""
+    lon = (x - MAP_LEFT) / MAP_WIDTH * 360 - 180
     return max(-12, min(12, int(math.floor((lon + 7.5) / 15))))
 
 
@@ -168,10 +172,10 @@ def unwrapped(ring):
     return points
 
 
-def fill_land(rings):
-    """The pixels whose centres lie inside an odd number of rings.  Each
-    ring is laid down three times, 360 degrees apart, so that what lies
-    beyond 180 degrees comes in on the other side."""
+def fill_land(rings, scale):
+    """The device pixels whose centres lie inside an odd number of rings.
+    Each ring is laid down three times, 360 degrees apart, so that what
+    lies beyond 180 degrees comes in on the other side."""
     edges = []
     for r in rings:
         ring = unwrapped(r)
@@ -181,12 +185,12 @@ def fill_land(rings):
                 if y0 != y1:
                     edges.append((x0, y0, x1, y1))
     land = set()
-    for row in range(MAP_TOP, MAP_BOTTOM):
-        yc = row + 0.5
+    for row in range(device(MAP_TOP, scale), device(MAP_BOTTOM, scale)):
+        yc = (row + 0.5) / scale
         crossings = sorted(x0 + (yc - y0) * (x1 - x0) / (y1 - y0)
                            for x0, y0, x1, y1 in edges if (y0 <= yc) != (y1 <= yc))
         for a, b in zip(crossings[0::2], crossings[1::2]):
-            for col in range(int(math.ceil(a - 0.5)), int(math.floor(b - 0.5)) + 1):
+            for col in range(int(math.ceil(a * scale - 0.5)), int(math.floor(b * scale - 0.5)) + 1):
                 land.add((col, row))
     return land
 
@@ -196,10 +200,10 @@ def fill_land(rings):
 
 def draw_map(p, land):
     right = MAP_LEFT + MAP_WIDTH
-    for row in range(MAP_TOP, MAP_BOTTOM):
-        for col in range(MAP_LEFT, right):
-            band = zone_of_x(col) % 2
-            p.set(col, row, (LAND if (col, row) in land else SEA)[band])
+    for row in range(p.d(MAP_TOP), p.d(MAP_BOTTOM)):
+        for col in range(p.d(MAP_LEFT), p.d(right)):
+            band = zone_of_x((col + 0.5) / p.scale) % 2
+            p.px[row][col] = (LAND if (col, row) in land else SEA)[band]
     # Zone borders, dotted, at 7.5 degrees either side of every 15.
     for k in range(-11, 13):
         x = int(math.floor(MAP_LEFT + (k * 15 - 7.5 + 180) / 360 * MAP_WIDTH))
@@ -238,9 +242,9 @@ def draw_scale(p):
         text(p, max(0, left), SCALE_Y, label, "K")
 
 
-def world_map(atlas):
-    p = Picture(WIDTH, HEIGHT)
-    draw_map(p, fill_land(land_rings(atlas)))
+def world_map(rings, scale):
+    p = Picture(WIDTH, HEIGHT, scale=scale)
+    draw_map(p, fill_land(rings, scale))
     draw_header(p)
     draw_scale(p)
     return p
@@ -249,15 +253,16 @@ def world_map(atlas):
 def main(argv):
     atlas = argv[argv.index("--atlas") + 1] if "--atlas" in argv else \
         "node_modules/world-atlas/land-50m.json"
-    p = world_map(atlas)
+    rings = land_rings(atlas)
     os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, "bitmap_1988.png"), "wb") as f:
-        f.write(png_16_colours(p))
-    if "--preview" in argv:
-        folder = argv[argv.index("--preview") + 1]
-        os.makedirs(folder, exist_ok=True)
-        with open(os.path.join(folder, "bitmap_1988.png"), "wb") as f:
-            f.write(png(p, 3))
+    for name, p in with_scales("bitmap_1988", lambda scale: world_map(rings, scale)).items():
+        with open(os.path.join(OUT, name + ".png"), "wb") as f:
+            f.write(png_16_colours(p))
+        if "--preview" in argv:
+            folder = argv[argv.index("--preview") + 1]
+            os.makedirs(folder, exist_ok=True)
+            with open(os.path.join(folder, name + ".png"), "wb") as f:
+                f.write(png(p, 3))
 
 
 if __name__ == "__main__":
