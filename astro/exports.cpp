@@ -10,6 +10,7 @@
 // gives up, every stored value and every decision were the same, so it has
 // written only what the other writes again, and no body reads its outputs
 // before writing them.
+#include <cstdint>
 #include <type_traits>
 
 #include "orbit_abi.h"
@@ -42,19 +43,40 @@ const bool kCheckedEvaluation = [] {
   return __builtin_cpu_supports("fma") != 0;
 }();
 
+#if defined(ORBIT_COUNT_UNDECIDED)
+// The benchmarks' build of the library counts, per export, the calls and
+// those that the checked body left to the other (ORBIT_UNDECIDED_COUNTS).
+#define ORBIT_EXPORT_INDEX(name) k##name,
+enum ExportIndex { ORBIT_FORMULA_EXPORTS(ORBIT_EXPORT_INDEX) kExportCount };
+#undef ORBIT_EXPORT_INDEX
+#define ORBIT_EXPORT_NAME(name) #name,
+constexpr const char *kExportNames[kExportCount] = {ORBIT_FORMULA_EXPORTS(ORBIT_EXPORT_NAME)};
+#undef ORBIT_EXPORT_NAME
+std::uint64_t calls[kExportCount], undecided[kExportCount];
+#define ORBIT_COUNT(index, counter) ++counter[index]
+#else
+#define ORBIT_COUNT(index, counter) static_cast<void>(index)
+#endif
+
 template <class... Args>
-void Run(void (*checked)(Args...), void (*extended)(Args...), std::type_identity_t<Args>... args) {
+void Run(int index, void (*checked)(Args...), void (*extended)(Args...), std::type_identity_t<Args>... args) {
+  ORBIT_COUNT(index, calls);
   if (kCheckedEvaluation) {
     try {
       checked(args...);
       return;
     } catch (const SseUndecided &) {
+      ORBIT_COUNT(index, undecided);
     }
   }
   extended(args...);
 }
 
-#define ORBIT_RUN(name, ...) Run(sse::exports::name, exports::name, __VA_ARGS__)
+#if defined(ORBIT_COUNT_UNDECIDED)
+#define ORBIT_RUN(name, ...) Run(k##name, sse::exports::name, exports::name, __VA_ARGS__)
+#else
+#define ORBIT_RUN(name, ...) Run(0, sse::exports::name, exports::name, __VA_ARGS__)
+#endif
 #else
 #define ORBIT_RUN(name, ...) exports::name(__VA_ARGS__)
 #endif
@@ -146,5 +168,19 @@ void TRANSITTIME(int16_t riseHour, int16_t riseMinute, int16_t setHour, int16_t 
                  int16_t *transitMinute) {
   ORBIT_RUN(TRANSITTIME, riseHour, riseMinute, setHour, setMinute, transitHour, transitMinute);
 }
+
+#if defined(ORBIT_COUNT_UNDECIDED)
+// Per export in table order, up to `capacity` of them: its name, its calls
+// and those run again on FpReal.  Returns the number of exports.
+ORBIT_EXPORT int ORBIT_UNDECIDED_COUNTS(const char **names, uint64_t *callCounts, uint64_t *undecidedCounts,
+                                        int capacity) {
+  for (int i = 0; i < kExportCount && i < capacity; ++i) {
+    names[i] = kExportNames[i];
+    callCounts[i] = calls[i];
+    undecidedCounts[i] = undecided[i];
+  }
+  return kExportCount;
+}
+#endif
 
 }  // extern "C"
