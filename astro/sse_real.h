@@ -4,15 +4,16 @@
 // extended evaluation (FpReal) stores or decides, once more on FpReal
 // (exports.cpp).  Its results are therefore FpReal's, bit for bit.
 //
-// An expression (SseExpr) is evaluated in double-double arithmetic in the
-// SSE registers, hi + lo, and carries a bound err on its distance to the
+// An expression carries a first-order bound err on its distance to the
 // value E that FpReal's evaluation of the same expression holds in the
-// unit's extended registers: |hi + lo - E| <= err.  Every operation adds
-// its own rounding and the extended one (a 64-bit rounding of E, at most
-// 2^-64 of it) to the bound, and carries the operands' bounds through.
-// Whatever depends on E alone is then decided from the interval:
-//  - a store rounds to the Real6 nearest hi + lo when no rounding boundary
-//    (a half-way point between two Real6 values) lies within err of it;
+// unit's extended registers.  Every operation adds its own rounding and the
+// unit's (2^-64 of its result) to the operands' bounds carried through it.
+// A Real6 value has 40 significant bits, so a store is decided unless E's
+// interval reaches a Real6 rounding boundary; whatever depends on E alone
+// is decided from the interval:
+//  - a store rounds to the Real6 nearest the value when no rounding
+//    boundary (a half-way point between two Real6 values) lies within err
+//    of it;
 //  - a comparison, Trunc and Round give their result when it is the same
 //    over the whole interval;
 //  - a fault (a zero or nearly zero divisor, the root of a value that may be
@@ -21,22 +22,34 @@
 // What is not decided throws SseUndecided.  Stored values (SseReal) are
 // Real6 values and so exactly the values FpReal stores.
 //
-// Exact results matter: sums of stored values land on half-way points as
-// often as not, where only an exact value decides the store.  A result of
-// exact operands has the bound 0 when it is exact in doubles (or, for a
-// product, when it is rounded to the unit's 64 bits here as the unit rounds
-// it).  Results of the sine, cosine, arctangent and root, and all that
-// depends on them, cannot be exact (SseInexact): their bounds take the
-// shorter way.
+// Two forms, told apart by type at compile time:
+//  - what may be exact (SseExpr: stored values, integers, constants and
+//    what is formed from them alone, a running sum) is a pair hi + lo in
+//    double-double arithmetic.  Exact results matter: sums of stored values
+//    land on half-way points as often as not, where only the exact value
+//    decides the store, and the unit forms those sums exactly; so does a
+//    time argument of thousands of degrees, whose sine wants the unit's own
+//    argument to all its digits.  An exact result of exact operands has the
+//    bound 0.  A product of two stored values (SseProduct) is kept as its
+//    exact pair and rounded to the unit's 64 bits where that is wanted;
+//    other products of such operands (SsePendingProduct) are formed where
+//    they are used, as a pair or, beside a value that cannot be exact, as a
+//    double.
+//  - what cannot be exact (SseInexact: results of the sine, cosine,
+//    arctangent and root and all that depends on them) is a plain double,
+//    its bound growing by a double rounding (2^-53) at each operation.  A
+//    Real6 value has 13 bits fewer than a double, so such a store is
+//    decided unless its interval comes within about 2^-53 of it to a
+//    rounding boundary.  A sum with a pair stays a pair (a series' running
+//    sum, a stored value plus a term), so that its roundings do not pile up
+//    in the bound.
+// The integer combinations of the lunar elements (SseMultiple) are formed
+// exactly, as the unit forms them.
 //
-// The sine, cosine and arctangent reproduce fp_trig.h in double-double
-// arithmetic (the same reduction by the unit's pi, the same tables) to
-// about 2^-64 of their values; with the extended routines' own last-bit
-// rounding both lie within 2^-62 of each other.  An argument that is a small
-// multiple (SseMultiple) of stored values times a stored value, such as the
-// lunar series' D M M' F combinations times kRad, is formed exactly as the
-// unit forms it, so that the large arguments of the series do not carry the
-// extended rounding into their sines.
+// The sine, cosine and arctangent reduce the argument by the unit's pi as
+// fp_trig.h does, with the same tables, to about 2^-64 of their values,
+// and give a double; with the extended routines' own last-bit rounding
+// both lie within a double rounding and 2^-62 of each other.
 //
 // Bounds are rigorous to first order; the second-order parts (roundings of
 // the bounds themselves, products of two bounds) are far below the margin
@@ -51,6 +64,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "fp_trig.h"
 #include "real6.h"
@@ -84,15 +98,17 @@ namespace sse_arith {
   return b;
 }
 
-// The extended rounding of a result of magnitude m is at most 2^-64 m; the
-// factor 2 leaves room for the roundings of the low parts, below 2^-100 m.
+// The unit's rounding of a result of magnitude m is at most 2^-64 m; the
+// factor 2 leaves room for the first-order parts left out.
 constexpr double kExtended = 0x1p-63;
 // One double rounding.
 constexpr double kDouble = 0x1p-53;
+// Both, for a result that cannot be exact.
+constexpr double kBoth = kDouble + kExtended;
 // The margin of a decision: the bound grows by this part before it is used.
 constexpr double kMargin = 1 + 0x1p-40;
 
-// A part known to be zero at compile time, so that the arithmetic of an
+// A bound known to be zero at compile time, so that the arithmetic of an
 // exact operand (a stored value, an integer) drops the terms it does not
 // have.
 struct Zero {};
@@ -105,9 +121,6 @@ constexpr Zero operator-(Zero) { return {}; }
 constexpr Zero operator-(Zero, Zero) { return {}; }
 constexpr double operator-(double a, Zero) { return a; }
 constexpr double operator-(Zero, double b) { return -b; }
-constexpr Zero operator*(Zero, double) { return {}; }
-constexpr Zero operator*(double, Zero) { return {}; }
-constexpr Zero operator*(Zero, Zero) { return {}; }
 constexpr Zero Abs(Zero) { return {}; }
 // a b + c, each possibly zero.
 [[gnu::always_inline]] inline double MulAdd(double a, double b, double c) { return Fma(a, b, c); }
@@ -120,11 +133,19 @@ template <class C>
 [[gnu::always_inline]] inline C MulAdd(double, Zero, C c) {
   return c;
 }
+template <class C>
+[[gnu::always_inline]] inline C MulAdd(Zero, Zero, C c) {
+  return c;
+}
+constexpr Zero operator*(Zero, Zero) { return {}; }
+constexpr Zero operator*(Zero, double) { return {}; }
+constexpr Zero operator*(double, Zero) { return {}; }
 
 // An operand taken apart: value hi + lo, bound err (Zero for exact
 // operands), and whether it may be exact.
 template <class Lo, class Err, bool kMaybeExact>
 struct Parts {
+  static constexpr bool kMayBeExact = kMaybeExact;
   double hi;
   Lo lo;
   Err err;
@@ -159,23 +180,75 @@ constexpr double NearestReal6(long double c) {
 // The Real6 value that every value within err of hi + lo stores as (below).
 [[gnu::always_inline]] inline double Stored(double hi, double lo, double err);
 
+// The unit's 64-bit rounding of the exact product p + q of two doubles (p
+// their double product), as a pair with its bound: q to the unit's grid of
+// 2^-63 of p's binade.  The sum's last bit has that weight and the shift is
+// an even multiple of it, so ties go to even as the unit's do.  Just below
+// a power of two the grid is finer: that case is left to the bound (a
+// power of two itself, q = 0, is exact).
+struct UnitPair {
+  double lo, err;
+};
+[[gnu::always_inline]] inline UnitPair UnitProduct(double p, double q) {
+  const double binade = Binade(p);
+  const double shift = binade * 0x1.8p-11;
+  return {(q + shift) - shift, Abs(p) == binade && q != 0 ? kExtended * binade : 0.0};
+}
+
 }  // namespace sse_arith
 
-// An unstored intermediate: hi + lo within err of the extended value.
-// kMaybeExact: whether err may be 0 (SseExpr) or not (SseInexact).
+// An unstored intermediate within err of the extended value.
+// kMaybeExact: whether err may be 0 (SseExpr) or not (SseInexact).  SseExpr
+// is held as a pair hi + lo, so that an exact value is held exactly and a
+// time argument of a few thousand degrees keeps the digits its sine needs;
+// SseInexact, everything that depends on a sine, cosine, arctangent or
+// root, is a plain double.
 template <bool kMaybeExact>
-struct SseValue {
+struct SseValue;
+
+template <>
+struct SseValue<true> {
   double hi = 0, lo = 0, err = 0;
   SseValue() = default;
   constexpr SseValue(double h, double l, double e) : hi(h), lo(l), err(e) {}
-  template <bool K>
-    requires(K != kMaybeExact)
-  constexpr SseValue(const SseValue<K> &v) : hi(v.hi), lo(v.lo), err(v.err) {}
+  constexpr SseValue(const SseValue<false> &e);
   constexpr SseValue(int x) : hi(x) {}
   SseValue(double) = delete;  // constants are long double literals
 };
+
+template <>
+struct SseValue<false> {
+  double hi = 0, err = 0;
+  SseValue() = default;
+  constexpr SseValue(double h, double e) : hi(h), err(e) {}
+  constexpr SseValue(const SseValue<true> &e) : hi(e.hi), err(e.err + __builtin_fabs(e.lo)) {}
+  constexpr SseValue(int x) : hi(x) {}
+  SseValue(double) = delete;  // constants are long double literals
+};
+
+constexpr SseValue<true>::SseValue(const SseValue<false> &e) : hi(e.hi), err(e.err) {}
+
 using SseExpr = SseValue<true>;
 using SseInexact = SseValue<false>;
+
+// The exact product p + q of two exact doubles, q from the fused
+// multiply-add; rounded to the unit's 64 bits only where that is wanted (a
+// store, a sine), else taken as p within the bound below.
+struct SseProduct {
+  double p, q;
+  operator SseExpr() const;
+};
+
+// A product of operands that may be exact, formed where it is used: as a
+// pair where the result may be exact, is stored or compared, as a double
+// where it meets a value that cannot be exact (a series' coefficient times
+// its sine), whose bound its own few digits do not change.
+template <class XL, class XE, class YL, class YE>
+struct SsePendingProduct {
+  sse_arith::Parts<XL, XE, true> x;
+  sse_arith::Parts<YL, YE, true> y;
+  operator SseExpr() const;
+};
 
 // A constant of the extended width, held exactly in two doubles: the
 // constants of the formulas' tables (RealConstant, number.h).
@@ -189,8 +262,11 @@ struct SseConstant {
 class SseReal {
  public:
   SseReal() = default;
-  template <bool K>
-  [[gnu::always_inline]] SseReal(const SseValue<K> &e) : v_(sse_arith::Stored(e.hi, e.lo, e.err)) {}
+  [[gnu::always_inline]] SseReal(const SseExpr &e) : v_(sse_arith::Stored(e.hi, e.lo, e.err)) {}
+  [[gnu::always_inline]] SseReal(const SseInexact &e) : v_(sse_arith::Stored(e.hi, 0, e.err)) {}
+  [[gnu::always_inline]] SseReal(const SseProduct &x) : SseReal(static_cast<SseExpr>(x)) {}
+  template <class XL, class XE, class YL, class YE>
+  [[gnu::always_inline]] SseReal(const SsePendingProduct<XL, XE, YL, YE> &x) : SseReal(static_cast<SseExpr>(x)) {}
   constexpr SseReal(long double c) : v_(sse_arith::NearestReal6(c)) {}
   SseReal(SseConstant c) : v_(sse_arith::Stored(c.hi, c.lo, 0)) {}
   constexpr SseReal(int i) : v_(i) {}  // 32 bits: exact in Real6
@@ -241,28 +317,18 @@ struct SseMultiple {
   return {s.hi, (a.rest + b.rest) + s.lo};
 }
 
-namespace sse_arith {
-
-// The unit's 64-bit rounding of the exact product p + q of two doubles (p
-// their double product), as a pair with its bound: q to the unit's grid of
-// 2^-63 of p's binade.  The sum's last bit has that weight and the shift is
-// an even multiple of it, so ties go to even as the unit's do.  Just below
-// a power of two the grid is finer: that case is left to the bound.
-[[gnu::always_inline]] inline SseExpr UnitProduct(double p, double q) {
-  const double binade = Binade(p);
-  const double shift = binade * 0x1.8p-11;
-  const double q64 = (q + shift) - shift;
-  return {p, q64, Abs(p) == binade ? kExtended * binade : 0.0};
-}
-
-}  // namespace sse_arith
-
-// The product as the unit forms it: exact, so that its sine starts from the
-// unit's own argument.  An inexact sum of multiples is not decided.
-[[gnu::always_inline]] inline SseExpr operator*(SseMultiple a, SseReal b) {
+// The product as the unit forms it, exactly.  An inexact sum of multiples
+// is not decided.
+[[gnu::always_inline]] inline SseProduct operator*(SseMultiple a, SseReal b) {
   if (a.rest != 0) Undecided();
   const double p = a.v * b.value();
-  return sse_arith::UnitProduct(p, sse_arith::Fma(a.v, b.value(), -p));
+  return {p, sse_arith::Fma(a.v, b.value(), -p)};
+}
+
+// The unit's rounding of the product.
+[[gnu::always_inline]] inline SseProduct::operator SseExpr() const {
+  const sse_arith::UnitPair u = sse_arith::UnitProduct(p, q);
+  return {p, u.lo, u.err};
 }
 
 namespace sse_arith {
@@ -274,12 +340,19 @@ struct IsSse<SseValue<K>> : std::true_type {};
 template <>
 struct IsSse<SseReal> : std::true_type {};
 template <>
+struct IsSse<SseProduct> : std::true_type {};
+template <class XL, class XE, class YL, class YE>
+struct IsSse<SsePendingProduct<XL, XE, YL, YE>> : std::true_type {};
+template <>
 struct IsSse<SseConstant> : std::true_type {};
 
 [[gnu::always_inline]] constexpr Parts<Zero, Zero, true> PartsOf(SseReal x) { return {x.value(), {}, {}}; }
-template <bool K>
-[[gnu::always_inline]] constexpr Parts<double, double, K> PartsOf(const SseValue<K> &x) {
-  return {x.hi, x.lo, x.err};
+[[gnu::always_inline]] constexpr Parts<double, double, true> PartsOf(const SseExpr &x) { return {x.hi, x.lo, x.err}; }
+[[gnu::always_inline]] constexpr Parts<Zero, double, false> PartsOf(const SseInexact &x) { return {x.hi, {}, x.err}; }
+// The unit's product lies within 2^-64 of p + q, and no farther from it
+// than p, a value of the unit's grid.
+[[gnu::always_inline]] inline Parts<double, double, true> PartsOf(const SseProduct &x) {
+  return {x.p, x.q, Min(kExtended * Abs(x.p), Abs(x.q))};
 }
 [[gnu::always_inline]] constexpr Parts<double, Zero, true> PartsOf(SseConstant c) { return {c.hi, c.lo, {}}; }
 template <std::integral I>
@@ -293,8 +366,25 @@ template <std::integral I>
 }
 [[gnu::always_inline]] constexpr Parts<double, Zero, true> PartsOf(long double c) { return PartsOf(SseConstant(c)); }
 
+template <class XL, class XE, class YL, class YE>
+[[gnu::always_inline]] inline Parts<double, double, true> PartsOf(const SsePendingProduct<XL, XE, YL, YE> &x) {
+  const SseExpr e = x;
+  return {e.hi, e.lo, e.err};
+}
+
+// An operand of an operation with a value that cannot be exact: a pending
+// product as a double, anything else as it is.
+template <class T>
+[[gnu::always_inline]] inline auto PlainOf(const T &x) {
+  return PartsOf(x);
+}
+
 template <class T>
 concept Operand = requires(T t) { PartsOf(t); };
+// Whether either operand cannot be exact.
+template <class X, class Y>
+constexpr bool kMeetsInexact = !decltype(PartsOf(std::declval<X>()))::kMayBeExact ||
+                               !decltype(PartsOf(std::declval<Y>()))::kMayBeExact;
 template <class X, class Y>
 concept Arithmetic = Operand<X> && Operand<Y> && (IsSse<X>::value || IsSse<Y>::value);
 
@@ -302,75 +392,132 @@ concept Arithmetic = Operand<X> && Operand<Y> && (IsSse<X>::value || IsSse<Y>::v
 // operation on the extended operands: the unit rounds that to its 64 bits,
 // which moves it by at most 2^-64 of it, and by no more than its distance
 // to hi, a value of the unit's grid.  An exact double result of exact
-// operands is the unit's own.  A result that cannot be exact takes the
-// first bound alone.
-template <bool kMaybeExact>
+// operands is the unit's own.
 [[gnu::always_inline]] inline double Rounded(double hi, double lo, double carried) {
-  if constexpr (kMaybeExact) {
-    return carried + Min(kExtended * Abs(hi), Abs(lo) + carried);
+  return carried + Min(kExtended * Abs(hi), Abs(lo) + carried);
+}
+[[gnu::always_inline]] inline double Rounded(double hi, double lo, Zero) { return Min(kExtended * Abs(hi), Abs(lo)); }
+
+// The bound of an operand that cannot be exact, its low part taken as part
+// of the bound.
+template <class L, class E, bool K>
+[[gnu::always_inline]] inline auto Spread(Parts<L, E, K> x) {
+  return x.err + Abs(x.lo);
+}
+
+// x + y.  Unless both operands are doubles that cannot be exact: a pair,
+// with the operands' bounds, the roundings of the low parts and the unit's
+// rounding, so that the roundings of a running sum, or of a stored value
+// plus a term, stay out of the bound.  Else a double, with its rounding
+// and the unit's, the left operand's bound added last.
+template <class XL, class XE, bool XK, class YL, class YE, bool YK>
+[[gnu::always_inline]] inline auto Add(Parts<XL, XE, XK> x, Parts<YL, YE, YK> y) {
+  const double s = x.hi + y.hi;
+  if constexpr (XK || YK) {
+    const double bb = s - x.hi;
+    const double t = (x.hi - (s - bb)) + (y.hi - bb);
+    const double lo = Value(x.lo + (y.lo + t));
+    if constexpr (XK && YK) {
+      const auto carried = x.err + MulAdd(2 * kDouble, Value(Abs(x.lo) + Abs(y.lo)), y.err);
+      return SseExpr{s, lo, Value(Rounded(s, lo, carried))};
+    } else {
+      // Not exact: the unit's rounding in full, and x's bound added last.
+      return SseExpr{s, lo, x.err + MulAdd(2 * kDouble, Value(Abs(x.lo) + Abs(y.lo)), MulAdd(kExtended, Abs(s), y.err))};
+    }
   } else {
-    return MulAdd(kExtended, Abs(hi), carried);
+    return SseInexact{s, Value(x.err + MulAdd(kBoth, Abs(s), y.err))};
   }
 }
-template <bool kMaybeExact>
-[[gnu::always_inline]] inline double Rounded(double hi, double lo, Zero) {
-  return Min(kExtended * Abs(hi), Abs(lo));
+
+// x y of two exact doubles: the exact pair.
+[[gnu::always_inline]] inline SseProduct Multiply(Parts<Zero, Zero, true> x, Parts<Zero, Zero, true> y) {
+  const double p = x.hi * y.hi;
+  return {p, Fma(x.hi, y.hi, -p)};
 }
 
-// x + y: the operands' bounds, the roundings of the low parts, the unit's
-// rounding.
-template <class XL, class XE, bool XK, class YL, class YE, bool YK>
-[[gnu::always_inline]] inline SseValue<XK && YK> Add(Parts<XL, XE, XK> x, Parts<YL, YE, YK> y) {
-  const double s = x.hi + y.hi;
-  const double bb = s - x.hi;
-  const double t = (x.hi - (s - bb)) + (y.hi - bb);
-  const double lo = Value(x.lo + (y.lo + t));
-  const auto carried = x.err + MulAdd(2 * kDouble, Abs(x.lo) + Abs(y.lo), y.err);
-  return {s, lo, Rounded<XK && YK>(s, lo, carried)};
-}
-
-// x y: |x| err_y + (|y| + err_y) err_x, the roundings of the low parts
-// (x_lo y_lo is left out), the unit's rounding.  A product of two exact
-// doubles is the unit's own, rounded as it rounds: the arguments of the
-// sines (degrees times kRad) are such products, and of large ones the
-// unit's rounding would be most of the sine's bound.
-template <class XL, class XE, bool XK, class YL, class YE, bool YK>
-[[gnu::always_inline]] inline SseValue<XK && YK> Multiply(Parts<XL, XE, XK> x, Parts<YL, YE, YK> y) {
+// x y of operands that may be exact: a pair, with |x| err_y + (|y| +
+// err_y) err_x, the roundings of the low parts (x_lo y_lo is left out) and
+// the unit's rounding; a product of an exact double and an exact value is
+// the unit's own, rounded as it rounds.
+template <class XL, class XE, class YL, class YE>
+[[gnu::always_inline]] inline SseExpr PairProduct(Parts<XL, XE, true> x, Parts<YL, YE, true> y) {
   const double p = x.hi * y.hi;
   const double q = Fma(x.hi, y.hi, -p);
-  if constexpr (XK && YK && (kExactDouble<XL, XE> || kExactDouble<YL, YE>)) {
+  if constexpr (kExactDouble<XL, XE> || kExactDouble<YL, YE>) {
     if (Value(x.lo) == 0 && Value(x.err) == 0 && Value(y.lo) == 0 && Value(y.err) == 0) {
-      return sse_arith::UnitProduct(p, q);
+      const UnitPair u = UnitProduct(p, q);
+      return {p, u.lo, u.err};
     }
   }
   const double lo = MulAdd(x.hi, y.lo, MulAdd(x.lo, y.hi, q));
   const auto xLo = Abs(x.lo), yLo = Abs(y.lo);
   const auto dropped = MulAdd(Abs(x.hi) * kDouble, yLo, xLo * (yLo + 2 * kDouble * Abs(y.hi)));
   const auto errors = MulAdd(Value(Abs(x.hi) + xLo), y.err, (Value(Abs(y.hi) + yLo) + y.err) * x.err);
-  return {p, lo, Rounded<XK && YK>(p, lo, errors + dropped)};
+  return {p, lo, Value(Rounded(p, lo, errors + dropped))};
 }
 
-// x / y: the quotient q and its remainder; the divisor's bound and low part
-// must be well below it (else a zero divisor is possible, or the bound is
-// not worth having).
+// x y as a double: |x| err_y + (|y| + err_y) err_x, the low parts taken
+// into the bounds, its rounding and the unit's.
+template <class XL, class XE, bool XK, class YL, class YE, bool YK>
+[[gnu::always_inline]] inline SseInexact PlainProduct(Parts<XL, XE, XK> x, Parts<YL, YE, YK> y) {
+  const double p = x.hi * y.hi;
+  const auto xErr = Spread(x), yErr = Spread(y);
+  const auto carried = MulAdd(Abs(x.hi), yErr, (Abs(y.hi) + yErr) * xErr);
+  return {p, Value(MulAdd(kBoth, Abs(p), carried))};
+}
+
+template <class XL, class XE, class YL, class YE>
+[[gnu::always_inline]] inline Parts<Zero, double, false> PlainOf(const SsePendingProduct<XL, XE, YL, YE> &x) {
+  const SseInexact p = PlainProduct(x.x, x.y);
+  return {p.hi, {}, p.err};
+}
+
+// x y: of operands that may be exact, the pending product; else a double.
+template <class XL, class XE, bool XK, class YL, class YE, bool YK>
+  requires(!(kExactDouble<XL, XE> && kExactDouble<YL, YE>))
+[[gnu::always_inline]] inline auto Multiply(Parts<XL, XE, XK> x, Parts<YL, YE, YK> y) {
+  if constexpr (XK && YK) {
+    return SsePendingProduct<XL, XE, YL, YE>{x, y};
+  } else {
+    return PlainProduct(x, y);
+  }
+}
+
+// x / y: the divisor's bound and low part must be well below it (else a
+// zero divisor is possible, or the bound is not worth having).  Of
+// operands that may be exact: the quotient q and its remainder.  Else a
+// double, with |q| err_y / |y| and its rounding and the unit's.
 template <class XL, class XE, bool XK, class YL, class YE, bool YK>
 [[gnu::always_inline]] inline SseValue<XK && YK> Divide(Parts<XL, XE, XK> x, Parts<YL, YE, YK> y) {
-  const double inverse = 1 / y.hi;
-  const double q = x.hi * inverse;
-  const double r = Fma(-q, y.hi, x.hi);
-  const double lo = (r + Value(x.lo - q * y.lo)) * inverse;
-  const double size = Abs(inverse);
-  if (!(size < 0x1p1000)) Undecided();  // a zero divisor
-  // Roundings of lo, and the divisor's low part that it leaves out.
-  double carried = MulAdd(Abs(lo), 0x1p-50, Value(Abs(x.lo) + Abs(q) * Abs(y.lo)) * size * 0x1p-52);
-  carried = MulAdd(Value(x.err), size, carried);
-  if constexpr (!kExactDouble<YL, YE>) {
-    const double wobble = Value(y.err + Abs(y.lo)) * size;
-    if (!(wobble <= 0x1p-20)) Undecided();
-    carried = MulAdd(Abs(lo), Value(Abs(y.lo)) * size, carried);
-    carried = MulAdd(Abs(q) * size, Value(y.err), carried) * (1 + 0x1p-18);
+  if constexpr (XK && YK) {
+    const double inverse = 1 / y.hi;
+    const double q = x.hi * inverse;
+    const double r = Fma(-q, y.hi, x.hi);
+    const double lo = (r + Value(x.lo - q * y.lo)) * inverse;
+    const double size = Abs(inverse);
+    if (!(size < 0x1p1000)) Undecided();  // a zero divisor
+    // Roundings of lo, and the divisor's low part that it leaves out.
+    double carried = MulAdd(Abs(lo), 0x1p-50, Value(Abs(x.lo) + Abs(q) * Abs(y.lo)) * size * 0x1p-52);
+    carried = MulAdd(Value(x.err), size, carried);
+    if constexpr (!kExactDouble<YL, YE>) {
+      const double wobble = Value(y.err + Abs(y.lo)) * size;
+      if (!(wobble <= 0x1p-20)) Undecided();
+      carried = MulAdd(Abs(lo), Value(Abs(y.lo)) * size, carried);
+      carried = MulAdd(Abs(q) * size, Value(y.err), carried) * (1 + 0x1p-18);
+    }
+    return {q, lo, Rounded(q, lo, carried)};
+  } else {
+    const double q = x.hi / y.hi;
+    const double size = Abs(y.hi);
+    if (!(size > 0x1p-1000 && Abs(q) < 0x1p1000)) Undecided();  // a zero divisor, an overflow
+    const auto yErr = Spread(y);
+    double carried = Value(Spread(x));
+    if constexpr (!std::same_as<decltype(yErr), const Zero>) {
+      if (!(yErr <= 0x1p-20 * size)) Undecided();
+      carried = MulAdd(Abs(q), yErr, carried);
+    }
+    return {q, MulAdd(kBoth, Abs(q), carried / size * (1 + 0x1p-18))};
   }
-  return {q, lo, Rounded<XK && YK>(q, lo, carried)};
 }
 
 // The sign of x - y (-1, 0, 1) when it is the same for the extended values.
@@ -387,12 +534,6 @@ template <class XL, class XE, bool XK, class YL, class YE, bool YK>
     if (bound == 0 && d == 0) return 0;
     Undecided();
   }
-}
-
-// The sign of x (its value hi + lo, which rounding does not change).
-template <class L, class E, bool K>
-[[gnu::always_inline]] inline bool Negative(Parts<L, E, K> x) {
-  return Value(x.hi + x.lo) < 0;
 }
 
 // The extended value's integer part (toward zero) or nearest integer (half
@@ -429,30 +570,17 @@ template <class L, class E, bool K>
   }
 }
 
-// An argument as a pair whose low part lies within 2^-48 of its head (as
-// the results of the operations above do unless a sum cancelled): taken as
-// it is, or normalized.
-template <class L, class E, bool K>
-[[gnu::always_inline]] inline fp_trig::Pair Argument(Parts<L, E, K> x) {
-  if constexpr (std::same_as<L, Zero>) {
-    return {x.hi, 0};
-  } else {
-    if (Abs(x.lo) <= 0x1p-48 * Abs(x.hi)) [[likely]] return {x.hi, x.lo};
-    return fp_trig::TwoSum(x.hi, x.lo);
-  }
-}
-
-// sin(x + quarters pi/2) of x = hi + lo, 2^-40 < |hi| < 2^22, to 2^-64 of
-// it and 2^-76: the reduction of fp_trig.h (exact for a low part within
-// half a last bit of the head, and within 2^-79 for one within 2^-48) and
-// its table, sin x = a cos r + b sin r with
+// sin(x + quarters pi/2) of x = xh + xl, 2^-40 < |xh| < 2^22, the low part
+// within 2^-48 of the head: the reduction of fp_trig.h (exact for a low
+// part within half a last bit of the head, and within 2^-79 for one within
+// 2^-48) and its table, sin x = a cos r + b sin r with
 //   a cos r + b sin r = a1 + b1 rh + (a2 + b1 rl) + (b2 - a1 rl) rh
 //                       + a1 (cos r - 1) + b1 rh (sin r / r - 1),
-// the head a1 + b1 rh exact and the rest (below 2^-14 of the result) in
-// doubles.  The unit counts the quarter of a remainder on the boundary
-// between two quarters from its sign; taking the row of either changes the
-// value by 2^-66 of it, which the bound holds.
-[[gnu::always_inline]] inline fp_trig::Pair SineOfPair(double xh, double xl, int quarters) {
+// to 2^-64 of it and 2^-76 before the final rounding to a double.  The
+// unit counts the quarter of a remainder on the boundary between two
+// quarters from its sign; taking the row of either changes the value by
+// 2^-66 of it, which the bound holds.
+[[gnu::always_inline]] inline double SineOfPair(double xh, double xl, int quarters) {
   using namespace fp_trig;
   std::int32_t j;
   const double steps = NearestWhole(xh * kStepsPerRadian, j);
@@ -470,13 +598,13 @@ template <class L, class E, bool K>
   const double sine = z * Fma(z, Fma(z, kSin7, kSin5), kSin3Double);  // sin r / r - 1
   const double small = Fma(Fma(-e.a1, rl, e.b2), rh, Fma(b1, rl, e.a2));
   const double rest = Fma(p, sine, Fma(e.a1, cosine, small));
-  return FastTwoSum(head.hi, (head.lo + pLo) + rest);
+  return head.hi + ((head.lo + pLo) + rest);
 }
 
-// atan(hi + lo), 2^-30 < |hi| < 2^30: fp_trig::ArcTanOfPair with the cube
+// atan(xh + xl), 2^-30 < |xh| < 2^30: fp_trig::ArcTanOfPair with the cube
 // in doubles (below 2^-15 of the result) and products by fused
-// multiply-adds, the result kept as a pair.
-[[gnu::always_inline]] inline fp_trig::Pair ArcTanOfPair(double xh, double xl) {
+// multiply-adds, to 2^-64 of it before the final rounding to a double.
+[[gnu::always_inline]] inline double ArcTanOfPair(double xh, double xl) {
   using namespace fp_trig;
   const bool negative = xh < 0;
   double vh = negative ? -xh : xh, vl = negative ? -xl : xl;
@@ -508,31 +636,45 @@ template <class L, class E, bool K>
   const double m = ((row.tail + higher) + (ql - ql * w)) + s.lo;
   constexpr double kArcTan3Double = static_cast<double>(kArcTan3);
   const double cube = q * w * kArcTan3Double;
-  Pair result;
+  double result;
   if (inverted) {
     const Pair t = FastTwoSum(kHalfPiHead, -s.hi);
-    result = FastTwoSum(t.hi, (t.lo - cube) + (kHalfPiTail - m));
+    result = t.hi + ((t.lo - cube) + (kHalfPiTail - m));
   } else {
-    result = FastTwoSum(s.hi, cube + m);
+    result = s.hi + (cube + m);
   }
-  return negative ? Pair{-result.hi, -result.lo} : result;
+  return negative ? -result : result;
 }
 
-// The extended routines round within 2^-64 of their results, these come
-// within 2^-64 as well: 2^-62 of the result covers both with room.
-constexpr double kRoutine = 0x1p-62;
+// The extended routines round within 2^-64 of their results and these come
+// within 2^-64 as well before their double rounding: that rounding and
+// 2^-62 of the result cover all three with room.
+constexpr double kRoutine = kDouble + 0x1p-62;
+
+// An argument as a pair whose low part lies within 2^-48 of its head (as
+// the results of the operations above do unless a sum cancelled): taken as
+// it is, or normalized.
+template <class L, class E, bool K>
+[[gnu::always_inline]] inline fp_trig::Pair Argument(Parts<L, E, K> x) {
+  if constexpr (std::same_as<L, Zero>) {
+    return {x.hi, 0};
+  } else {
+    if (Abs(x.lo) <= 0x1p-48 * Abs(x.hi)) [[likely]] return {x.hi, x.lo};
+    return fp_trig::TwoSum(x.hi, x.lo);
+  }
+}
 
 // The sine is 1-Lipschitz: the argument's bound carries over.
 template <class L, class E, bool K>
 [[gnu::always_inline]] inline SseInexact Sine(Parts<L, E, K> x, int quarters) {
   if (!fp_trig::WithinMagnitudes(x.hi, 0x1p-40, 0x1p22)) [[unlikely]] {
     // sin 0 = 0 and cos 0 = 1, exactly, from the instructions as well.
-    if (x.hi == 0 && Value(x.lo) == 0 && Value(x.err) == 0) return {quarters == 0 ? 0.0 : 1.0, 0, 0};
+    if (x.hi == 0 && Value(x.lo) == 0 && Value(x.err) == 0) return {quarters == 0 ? 0.0 : 1.0, 0};
     Undecided();
   }
   const fp_trig::Pair a = Argument(x);
-  const fp_trig::Pair s = SineOfPair(a.hi, a.lo, quarters);
-  return {s.hi, s.lo, MulAdd(kRoutine, Abs(s.hi), Value(x.err) + 0x1p-76)};
+  const double s = SineOfPair(a.hi, a.lo, quarters);
+  return {s, MulAdd(kRoutine, Abs(s), Value(x.err) + 0x1p-76)};
 }
 
 // The arctangent's slope is at most 1, and 1 / x^2 beyond 1.
@@ -540,30 +682,26 @@ template <class L, class E, bool K>
 [[gnu::always_inline]] inline SseInexact ArcTangent(Parts<L, E, K> x) {
   const double size = Abs(x.hi);
   if (!(size > 0x1p-30 && size < 0x1p30)) [[unlikely]] {
-    if (x.hi == 0 && Value(x.lo) == 0 && Value(x.err) == 0) return {0, 0, 0};
+    if (x.hi == 0 && Value(x.lo) == 0 && Value(x.err) == 0) return {0, 0};
     Undecided();
   }
   const fp_trig::Pair a = Argument(x);
-  const fp_trig::Pair t = ArcTanOfPair(a.hi, a.lo);
+  const double t = ArcTanOfPair(a.hi, a.lo);
   double carried = Value(x.err);
   if constexpr (!std::same_as<E, Zero>) {
     if (size > 1 && x.err <= 0x1p-20 * size) carried = x.err / (size * size) * (1 + 0x1p-18);
   }
-  return {t.hi, t.lo, MulAdd(kRoutine, Abs(t.hi), carried)};
+  return {t, MulAdd(kRoutine, Abs(t), carried)};
 }
 
-// sqrt(x): the root s, its exact remainder x - s^2, and half its inverse
-// for the correction; the bound halves over the root.  A value that may be
-// zero or negative is not decided (nor is an exact 0 worth a path).
+// sqrt(x): the bound halves over the root.  A value that may be zero or
+// negative is not decided (nor is an exact 0 worth a path).
 template <class L, class E, bool K>
 [[gnu::always_inline]] inline SseInexact SquareRoot(Parts<L, E, K> x) {
   const double s = __builtin_sqrt(x.hi);
-  const double half = 0.5 / s;
-  const double lo = (Fma(-s, s, x.hi) + Value(x.lo)) * half;
-  const double wobble = Value(x.err + Abs(x.lo));
-  if (!(x.hi > 0 && wobble <= 0x1p-20 * x.hi)) Undecided();
-  const double carried = MulAdd(Value(x.err) * half, 1 + 0x1p-19, 0x1p-51 * Abs(lo));
-  return {s, lo, Rounded<false>(s, lo, carried)};
+  const double wobble = Value(Spread(x));
+  if (!(x.hi > 0x1p-1000 && wobble <= 0x1p-20 * x.hi)) Undecided();
+  return {s, MulAdd(kBoth, s, wobble * (0.5 + 0x1p-19) / s)};
 }
 
 // The Real6 value that every value within err of hi + lo stores as: the
@@ -583,32 +721,53 @@ double StoredSlowly(double hi, double lo, double err);
   return StoredSlowly(hi, lo, err);
 }
 
+// The operands of an operation: as doubles where either cannot be exact.
+template <class X, class Y>
+[[gnu::always_inline]] inline auto OperandParts(const X &x, const Y &y) {
+  if constexpr (kMeetsInexact<X, Y>) {
+    return std::pair{PlainOf(x), PlainOf(y)};
+  } else {
+    return std::pair{PartsOf(x), PartsOf(y)};
+  }
+}
+
 }  // namespace sse_arith
+
+template <class XL, class XE, class YL, class YE>
+[[gnu::always_inline]] inline SsePendingProduct<XL, XE, YL, YE>::operator SseExpr() const {
+  return sse_arith::PairProduct(x, y);
+}
 
 template <class X, class Y>
   requires sse_arith::Arithmetic<X, Y>
 [[gnu::always_inline]] inline auto operator+(const X &x, const Y &y) {
-  return sse_arith::Add(sse_arith::PartsOf(x), sse_arith::PartsOf(y));
+  const auto [a, b] = sse_arith::OperandParts(x, y);
+  return sse_arith::Add(a, b);
 }
 template <class X, class Y>
   requires sse_arith::Arithmetic<X, Y>
 [[gnu::always_inline]] inline auto operator-(const X &x, const Y &y) {
-  const auto p = sse_arith::PartsOf(y);
-  return sse_arith::Add(sse_arith::PartsOf(x), decltype(p){-p.hi, -p.lo, p.err});
+  const auto [a, b] = sse_arith::OperandParts(x, y);
+  return sse_arith::Add(a, decltype(b){-b.hi, -b.lo, b.err});
 }
 template <class X, class Y>
   requires sse_arith::Arithmetic<X, Y>
 [[gnu::always_inline]] inline auto operator*(const X &x, const Y &y) {
-  return sse_arith::Multiply(sse_arith::PartsOf(x), sse_arith::PartsOf(y));
+  const auto [a, b] = sse_arith::OperandParts(x, y);
+  return sse_arith::Multiply(a, b);
 }
 template <class X, class Y>
   requires sse_arith::Arithmetic<X, Y>
 [[gnu::always_inline]] inline auto operator/(const X &x, const Y &y) {
-  return sse_arith::Divide(sse_arith::PartsOf(x), sse_arith::PartsOf(y));
+  const auto [a, b] = sse_arith::OperandParts(x, y);
+  return sse_arith::Divide(a, b);
 }
-template <bool K>
-[[gnu::always_inline]] inline SseValue<K> operator-(const SseValue<K> &x) {
-  return {-x.hi, -x.lo, x.err};
+[[gnu::always_inline]] inline SseExpr operator-(const SseExpr &x) { return {-x.hi, -x.lo, x.err}; }
+[[gnu::always_inline]] inline SseInexact operator-(const SseInexact &x) { return {-x.hi, x.err}; }
+[[gnu::always_inline]] inline SseProduct operator-(const SseProduct &x) { return {-x.p, -x.q}; }
+template <class XL, class XE, class YL, class YE>
+[[gnu::always_inline]] inline SsePendingProduct<XL, XE, YL, YE> operator-(const SsePendingProduct<XL, XE, YL, YE> &x) {
+  return {{-x.x.hi, -x.x.lo, x.x.err}, x.y};
 }
 
 template <class X, class Y>
@@ -659,11 +818,15 @@ SseReal &SseReal::operator/=(const E &e) {
   return *this = *this / e;
 }
 
-// Absolute value, square, root, sine, cosine and arctangent.
+// Absolute value, square, root, sine, cosine and arctangent.  The sign of
+// a pair is its head's; |v| lies within err of |E| as v does of E.
 [[gnu::always_inline]] inline SseReal Abs(SseReal x) { return x.value() < 0 ? -x : x; }
-template <bool K>
-[[gnu::always_inline]] inline SseValue<K> Abs(const SseValue<K> &x) {
-  return sse_arith::Negative(sse_arith::PartsOf(x)) ? -x : x;
+[[gnu::always_inline]] inline SseExpr Abs(const SseExpr &x) { return x.hi + x.lo < 0 ? -x : x; }
+[[gnu::always_inline]] inline SseInexact Abs(const SseInexact &x) { return {sse_arith::Abs(x.hi), x.err}; }
+[[gnu::always_inline]] inline SseProduct Abs(const SseProduct &x) { return x.p < 0 ? -x : x; }
+template <class XL, class XE, class YL, class YE>
+[[gnu::always_inline]] inline SseExpr Abs(const SsePendingProduct<XL, XE, YL, YE> &x) {
+  return Abs(static_cast<SseExpr>(x));
 }
 template <sse_arith::Operand X>
 [[gnu::always_inline]] inline auto Sqr(const X &x) {
@@ -674,17 +837,26 @@ template <sse_arith::Operand X>
 [[gnu::always_inline]] inline SseInexact Sqrt(const X &x) {
   return sse_arith::SquareRoot(sse_arith::PartsOf(x));
 }
+// A product's sine starts from the unit's rounding of it.
+template <class X>
+[[gnu::always_inline]] inline auto ArgumentParts(const X &x) {
+  if constexpr (std::same_as<X, SseProduct>) {
+    return sse_arith::PartsOf(static_cast<SseExpr>(x));
+  } else {
+    return sse_arith::PartsOf(x);
+  }
+}
 template <sse_arith::Operand X>
 [[gnu::always_inline]] inline SseInexact Sin(const X &x) {
-  return sse_arith::Sine(sse_arith::PartsOf(x), 0);
+  return sse_arith::Sine(ArgumentParts(x), 0);
 }
 template <sse_arith::Operand X>
 [[gnu::always_inline]] inline SseInexact Cos(const X &x) {
-  return sse_arith::Sine(sse_arith::PartsOf(x), 1);
+  return sse_arith::Sine(ArgumentParts(x), 1);
 }
 template <sse_arith::Operand X>
 [[gnu::always_inline]] inline SseInexact ArcTan(const X &x) {
-  return sse_arith::ArcTangent(sse_arith::PartsOf(x));
+  return sse_arith::ArcTangent(ArgumentParts(x));
 }
 // Not taken by any formula: left to FpReal.
 template <sse_arith::Operand X>
