@@ -192,7 +192,9 @@ struct UnitPair {
 [[gnu::always_inline]] inline UnitPair UnitProduct(double p, double q) {
   const double binade = Binade(p);
   const double shift = binade * 0x1.8p-11;
-  return {(q + shift) - shift, Abs(p) == binade && q != 0 ? kExtended * binade : 0.0};
+  // The bound at a power of two, 0 for q = 0, without a branch.
+  const double edge = Min(kExtended * binade, Abs(q) * 0x1p60);
+  return {(q + shift) - shift, Abs(p) == binade ? edge : 0.0};
 }
 
 }  // namespace sse_arith
@@ -301,28 +303,53 @@ class SseReal {
 };
 
 // A small multiple of a stored value, or a sum of such multiples: the
-// integer combinations of the lunar elements.  v is its double; rest
-// gathers the roundings of the sums, 0 when (as nearly always) they were
-// exact.  Only its product with a stored value uses it (below).
+// integer combinations of the lunar elements.  v is their double sum, size
+// the sum of their magnitudes and quantum the smallest last-bit weight of
+// the stored values (a Real6 value is a multiple of 2^-39 of its binade).
+// Every multiple, and so every partial sum, is a multiple of quantum, and
+// none exceeds size: below 2^53 quanta each is exact in doubles, as in the
+// unit.  Else the sum is taken again from its parts, as the unit takes it.
+// Only its product with a stored value uses it (below).
 struct SseMultiple {
-  double v, rest;
+  double v, size, quantum;
+  int count;
+  double parts[4];
 };
 
 [[gnu::always_inline]] inline SseMultiple operator*(std::int8_t k, SseReal x) {
-  return {k * x.value(), 0};  // 8 + 40 bits: exact
+  const double multiple = k * x.value();  // 8 + 40 bits: exact
+  return {multiple, sse_arith::Abs(multiple), sse_arith::Binade(x.value()) * 0x1p-39, 1, {multiple}};
 }
 
-[[gnu::always_inline]] inline SseMultiple operator+(SseMultiple a, SseMultiple b) {
-  const fp_trig::Pair s = fp_trig::TwoSum(a.v, b.v);
-  return {s.hi, (a.rest + b.rest) + s.lo};
+[[gnu::always_inline]] inline SseMultiple operator+(SseMultiple a, const SseMultiple &b) {
+  if (a.count + b.count > 4) Undecided();
+  for (int i = 0; i < b.count; ++i) a.parts[a.count + i] = b.parts[i];
+  return {a.v + b.v, a.size + b.size, sse_arith::Min(a.quantum, b.quantum), a.count + b.count,
+          {a.parts[0], a.parts[1], a.parts[2], a.parts[3]}};
 }
+
+namespace sse_arith {
+
+// The sum of the parts in their order when every partial sum is exact.
+[[gnu::cold]] inline double ExactSum(const SseMultiple &a) {
+  double sum = a.parts[0], rest = 0;
+  for (int i = 1; i < a.count; ++i) {
+    const fp_trig::Pair s = fp_trig::TwoSum(sum, a.parts[i]);
+    sum = s.hi;
+    rest += Abs(s.lo);
+  }
+  if (rest != 0) Undecided();
+  return sum;
+}
+
+}  // namespace sse_arith
 
 // The product as the unit forms it, exactly.  An inexact sum of multiples
 // is not decided.
-[[gnu::always_inline]] inline SseProduct operator*(SseMultiple a, SseReal b) {
-  if (a.rest != 0) Undecided();
-  const double p = a.v * b.value();
-  return {p, sse_arith::Fma(a.v, b.value(), -p)};
+[[gnu::always_inline]] inline SseProduct operator*(const SseMultiple &a, SseReal b) {
+  const double sum = a.size < a.quantum * 0x1p53 ? a.v : sse_arith::ExactSum(a);
+  const double p = sum * b.value();
+  return {p, sse_arith::Fma(sum, b.value(), -p)};
 }
 
 // The unit's rounding of the product.
@@ -405,15 +432,15 @@ template <class L, class E, bool K>
   return x.err + Abs(x.lo);
 }
 
-// x + y.  Unless both operands are doubles that cannot be exact: a pair,
-// with the operands' bounds, the roundings of the low parts and the unit's
-// rounding, so that the roundings of a running sum, or of a stored value
-// plus a term, stay out of the bound.  Else a double, with its rounding
-// and the unit's, the left operand's bound added last.
+// x + y.  Of operands that may be exact, or with a pair (a running sum): a
+// pair, with the operands' bounds, the roundings of the low parts and the
+// unit's rounding, so that the roundings of a long sum stay out of its
+// bound.  Else a double, with its rounding and the unit's, the left
+// operand's bound added last.
 template <class XL, class XE, bool XK, class YL, class YE, bool YK>
 [[gnu::always_inline]] inline auto Add(Parts<XL, XE, XK> x, Parts<YL, YE, YK> y) {
   const double s = x.hi + y.hi;
-  if constexpr (XK || YK) {
+  if constexpr ((XK && YK) || std::same_as<XL, double> || std::same_as<YL, double>) {
     const double bb = s - x.hi;
     const double t = (x.hi - (s - bb)) + (y.hi - bb);
     const double lo = Value(x.lo + (y.lo + t));
@@ -571,34 +598,32 @@ template <class L, class E, bool K>
 }
 
 // sin(x + quarters pi/2) of x = xh + xl, 2^-40 < |xh| < 2^22, the low part
-// within 2^-48 of the head: the reduction of fp_trig.h (exact for a low
-// part within half a last bit of the head, and within 2^-79 for one within
-// 2^-48) and its table, sin x = a cos r + b sin r with
-//   a cos r + b sin r = a1 + b1 rh + (a2 + b1 rl) + (b2 - a1 rl) rh
-//                       + a1 (cos r - 1) + b1 rh (sin r / r - 1),
-// to 2^-64 of it and 2^-76 before the final rounding to a double.  The
-// unit counts the quarter of a remainder on the boundary between two
-// quarters from its sign; taking the row of either changes the value by
-// 2^-66 of it, which the bound holds.
+// within 2^-48 of the head: the reduction of fp_trig.h, x = j s + r, and
+// its table, sin x = a cos r + b sin r with
+//   a cos r + b sin r = a1 + b1 r + a2 + a1 (cos r - 1) + b1 r (sin r / r - 1),
+// the head a1 + b1 r summed exactly.  What is left out is below 2^-58: the
+// rounding of r (|r| < 2^-7.3) and of b1 r, b's rest times r, the seventh
+// power; the rest lies within 2^-64 of the value.  The unit counts the
+// quarter of a remainder on the boundary between two quarters from its
+// sign; taking the row of either changes the value by 2^-66 of it, which
+// the bound holds.
+constexpr double kSineLeftOut = 0x1p-58;
 [[gnu::always_inline]] inline double SineOfPair(double xh, double xl, int quarters) {
   using namespace fp_trig;
   std::int32_t j;
   const double steps = NearestWhole(xh * kStepsPerRadian, j);
-  const Pair r = FastTwoSum(Fma(-steps, kStep2, Fma(-steps, kStep1, xh)), Fma(-steps, kStep3, xl));
-  const double rh = r.hi, rl = r.lo, z = rh * rh;
+  const double r = Fma(-steps, kStep2, Fma(-steps, kStep1, xh)) + Fma(-steps, kStep3, xl);
+  const double z = r * r;
   const unsigned index = (static_cast<unsigned>(j) + kStepsPerTurn / 4 * static_cast<unsigned>(quarters)) &
                          (kStepsPerTurn - 1);
   const SineRow &e = kSineRows[index];
-  const double b1 = e.b1h + e.b1l;
-  const double p = b1 * rh;
-  const double pLo = Fma(b1, rh, -p);
+  const double p = (e.b1h + e.b1l) * r;
   const Pair head = FastTwoSum(e.a1, p);
   constexpr double kSin3Double = static_cast<double>(kSin3);
-  const double cosine = z * Fma(z, Fma(z, kCos6, kCos4), kCos2);     // cos r - 1
-  const double sine = z * Fma(z, Fma(z, kSin7, kSin5), kSin3Double);  // sin r / r - 1
-  const double small = Fma(Fma(-e.a1, rl, e.b2), rh, Fma(b1, rl, e.a2));
-  const double rest = Fma(p, sine, Fma(e.a1, cosine, small));
-  return head.hi + ((head.lo + pLo) + rest);
+  const double cosine = z * Fma(z, Fma(z, kCos6, kCos4), kCos2);  // cos r - 1
+  const double sine = z * Fma(z, kSin5, kSin3Double);             // sin r / r - 1
+  const double rest = Fma(p, sine, Fma(e.a1, cosine, e.a2));
+  return head.hi + (head.lo + rest);
 }
 
 // atan(xh + xl), 2^-30 < |xh| < 2^30: fp_trig::ArcTanOfPair with the cube
@@ -674,7 +699,7 @@ template <class L, class E, bool K>
   }
   const fp_trig::Pair a = Argument(x);
   const double s = SineOfPair(a.hi, a.lo, quarters);
-  return {s, MulAdd(kRoutine, Abs(s), Value(x.err) + 0x1p-76)};
+  return {s, MulAdd(kRoutine, Abs(s), Value(x.err) + kSineLeftOut)};
 }
 
 // The arctangent's slope is at most 1, and 1 / x^2 beyond 1.
