@@ -184,17 +184,18 @@ constexpr double NearestReal6(long double c) {
 // their double product), as a pair with its bound: q to the unit's grid of
 // 2^-63 of p's binade.  The sum's last bit has that weight and the shift is
 // an even multiple of it, so ties go to even as the unit's do.  Just below
-// a power of two the grid is finer: that case is left to the bound (a
-// power of two itself, q = 0, is exact).
+// a power of two the grid is finer: a product next to one (one in 2^52) is
+// not decided; a power of two itself, q = 0, is exact.
 struct UnitPair {
   double lo, err;
 };
 [[gnu::always_inline]] inline UnitPair UnitProduct(double p, double q) {
   const double binade = Binade(p);
+  if (Abs(p) == binade) [[unlikely]] {
+    if (q != 0) Undecided();
+  }
   const double shift = binade * 0x1.8p-11;
-  // The bound at a power of two, 0 for q = 0, without a branch.
-  const double edge = Min(kExtended * binade, Abs(q) * 0x1p60);
-  return {(q + shift) - shift, Abs(p) == binade ? edge : 0.0};
+  return {(q + shift) - shift, 0};
 }
 
 }  // namespace sse_arith
@@ -308,48 +309,26 @@ class SseReal {
 // the stored values (a Real6 value is a multiple of 2^-39 of its binade).
 // Every multiple, and so every partial sum, is a multiple of quantum, and
 // none exceeds size: below 2^53 quanta each is exact in doubles, as in the
-// unit.  Else the sum is taken again from its parts, as the unit takes it.
+// unit.  Elements too far apart in magnitude for that are not decided.
 // Only its product with a stored value uses it (below).
 struct SseMultiple {
   double v, size, quantum;
-  int count;
-  double parts[4];
 };
 
 [[gnu::always_inline]] inline SseMultiple operator*(std::int8_t k, SseReal x) {
   const double multiple = k * x.value();  // 8 + 40 bits: exact
-  return {multiple, sse_arith::Abs(multiple), sse_arith::Binade(x.value()) * 0x1p-39, 1, {multiple}};
+  return {multiple, sse_arith::Abs(multiple), sse_arith::Binade(x.value()) * 0x1p-39};
 }
 
-[[gnu::always_inline]] inline SseMultiple operator+(SseMultiple a, const SseMultiple &b) {
-  if (a.count + b.count > 4) Undecided();
-  for (int i = 0; i < b.count; ++i) a.parts[a.count + i] = b.parts[i];
-  return {a.v + b.v, a.size + b.size, sse_arith::Min(a.quantum, b.quantum), a.count + b.count,
-          {a.parts[0], a.parts[1], a.parts[2], a.parts[3]}};
+[[gnu::always_inline]] inline SseMultiple operator+(SseMultiple a, SseMultiple b) {
+  return {a.v + b.v, a.size + b.size, sse_arith::Min(a.quantum, b.quantum)};
 }
 
-namespace sse_arith {
-
-// The sum of the parts in their order when every partial sum is exact.
-[[gnu::cold]] inline double ExactSum(const SseMultiple &a) {
-  double sum = a.parts[0], rest = 0;
-  for (int i = 1; i < a.count; ++i) {
-    const fp_trig::Pair s = fp_trig::TwoSum(sum, a.parts[i]);
-    sum = s.hi;
-    rest += Abs(s.lo);
-  }
-  if (rest != 0) Undecided();
-  return sum;
-}
-
-}  // namespace sse_arith
-
-// The product as the unit forms it, exactly.  An inexact sum of multiples
-// is not decided.
-[[gnu::always_inline]] inline SseProduct operator*(const SseMultiple &a, SseReal b) {
-  const double sum = a.size < a.quantum * 0x1p53 ? a.v : sse_arith::ExactSum(a);
-  const double p = sum * b.value();
-  return {p, sse_arith::Fma(sum, b.value(), -p)};
+// The product as the unit forms it, exactly.
+[[gnu::always_inline]] inline SseProduct operator*(SseMultiple a, SseReal b) {
+  if (!(a.size < a.quantum * 0x1p53)) Undecided();
+  const double p = a.v * b.value();
+  return {p, sse_arith::Fma(a.v, b.value(), -p)};
 }
 
 // The unit's rounding of the product.
@@ -620,8 +599,10 @@ constexpr double kSineLeftOut = 0x1p-58;
   const double p = (e.b1h + e.b1l) * r;
   const Pair head = FastTwoSum(e.a1, p);
   constexpr double kSin3Double = static_cast<double>(kSin3);
-  const double cosine = z * Fma(z, Fma(z, kCos6, kCos4), kCos2);  // cos r - 1
-  const double sine = z * Fma(z, kSin5, kSin3Double);             // sin r / r - 1
+  // By powers of z side by side, which shortens the chain of each term.
+  const double z2 = z * z;
+  const double cosine = Fma(z2, Fma(z, kCos6, kCos4), z * kCos2);  // cos r - 1
+  const double sine = Fma(z2, kSin5, z * kSin3Double);             // sin r / r - 1
   const double rest = Fma(p, sine, Fma(e.a1, cosine, e.a2));
   return head.hi + (head.lo + rest);
 }
@@ -700,6 +681,17 @@ template <class L, class E, bool K>
   const fp_trig::Pair a = Argument(x);
   const double s = SineOfPair(a.hi, a.lo, quarters);
   return {s, MulAdd(kRoutine, Abs(s), Value(x.err) + kSineLeftOut)};
+}
+
+// The sine of a product of two stored values, the unit's own argument: its
+// low part is within half a last bit of its head.
+[[gnu::always_inline]] inline SseInexact SineOfProduct(const SseProduct &x, int quarters) {
+  if (!fp_trig::WithinMagnitudes(x.p, 0x1p-40, 0x1p22)) [[unlikely]] {
+    if (x.p == 0) return {quarters == 0 ? 0.0 : 1.0, 0};  // then q is 0 as well
+    Undecided();
+  }
+  const double s = SineOfPair(x.p, UnitProduct(x.p, x.q).lo, quarters);
+  return {s, MulAdd(kRoutine, Abs(s), kSineLeftOut)};
 }
 
 // The arctangent's slope is at most 1, and 1 / x^2 beyond 1.
@@ -879,6 +871,8 @@ template <sse_arith::Operand X>
 [[gnu::always_inline]] inline SseInexact Cos(const X &x) {
   return sse_arith::Sine(ArgumentParts(x), 1);
 }
+[[gnu::always_inline]] inline SseInexact Sin(const SseProduct &x) { return sse_arith::SineOfProduct(x, 0); }
+[[gnu::always_inline]] inline SseInexact Cos(const SseProduct &x) { return sse_arith::SineOfProduct(x, 1); }
 template <sse_arith::Operand X>
 [[gnu::always_inline]] inline SseInexact ArcTan(const X &x) {
   return sse_arith::ArcTangent(ArgumentParts(x));
