@@ -181,21 +181,18 @@ constexpr double NearestReal6(long double c) {
 [[gnu::always_inline]] inline double Stored(double hi, double lo, double err);
 
 // The unit's 64-bit rounding of the exact product p + q of two doubles (p
-// their double product), as a pair with its bound: q to the unit's grid of
-// 2^-63 of p's binade.  The sum's last bit has that weight and the shift is
-// an even multiple of it, so ties go to even as the unit's do.  Just below
-// a power of two the grid is finer: a product next to one (one in 2^52) is
-// not decided; a power of two itself, q = 0, is exact.
-struct UnitPair {
-  double lo, err;
-};
-[[gnu::always_inline]] inline UnitPair UnitProduct(double p, double q) {
+// their double product), as the low part of a pair with p: q to the unit's
+// grid of 2^-63 of p's binade.  The sum's last bit has that weight and the
+// shift is an even multiple of it, so ties go to even as the unit's do.
+// Just below a power of two the grid is finer: a product next to one (one
+// in 2^52) is not decided; a power of two itself, q = 0, is exact.
+[[gnu::always_inline]] inline double UnitLow(double p, double q) {
   const double binade = Binade(p);
   if (Abs(p) == binade) [[unlikely]] {
     if (q != 0) Undecided();
   }
   const double shift = binade * 0x1.8p-11;
-  return {(q + shift) - shift, 0};
+  return (q + shift) - shift;
 }
 
 }  // namespace sse_arith
@@ -309,7 +306,8 @@ class SseReal {
 // the stored values (a Real6 value is a multiple of 2^-39 of its binade).
 // Every multiple, and so every partial sum, is a multiple of quantum, and
 // none exceeds size: below 2^53 quanta each is exact in doubles, as in the
-// unit.  Elements too far apart in magnitude for that are not decided.
+// unit (2^52 leaves room for the roundings of size).  Elements too far
+// apart in magnitude for that, or 0, are not decided.
 // Only its product with a stored value uses it (below).
 struct SseMultiple {
   double v, size, quantum;
@@ -326,15 +324,14 @@ struct SseMultiple {
 
 // The product as the unit forms it, exactly.
 [[gnu::always_inline]] inline SseProduct operator*(SseMultiple a, SseReal b) {
-  if (!(a.size < a.quantum * 0x1p53)) Undecided();
+  if (!(a.size < a.quantum * 0x1p52)) Undecided();
   const double p = a.v * b.value();
   return {p, sse_arith::Fma(a.v, b.value(), -p)};
 }
 
 // The unit's rounding of the product.
 [[gnu::always_inline]] inline SseProduct::operator SseExpr() const {
-  const sse_arith::UnitPair u = sse_arith::UnitProduct(p, q);
-  return {p, u.lo, u.err};
+  return {p, sse_arith::UnitLow(p, q), 0};
 }
 
 namespace sse_arith {
@@ -451,12 +448,12 @@ template <class XL, class XE, class YL, class YE>
   const double q = Fma(x.hi, y.hi, -p);
   if constexpr (kExactDouble<XL, XE> || kExactDouble<YL, YE>) {
     if (Value(x.lo) == 0 && Value(x.err) == 0 && Value(y.lo) == 0 && Value(y.err) == 0) {
-      const UnitPair u = UnitProduct(p, q);
-      return {p, u.lo, u.err};
+      return {p, UnitLow(p, q), 0};
     }
   }
   const double lo = MulAdd(x.hi, y.lo, MulAdd(x.lo, y.hi, q));
-  const auto xLo = Abs(x.lo), yLo = Abs(y.lo);
+  const auto xLo = Abs(x.lo);
+  const auto yLo = Abs(y.lo);
   const auto dropped = MulAdd(Abs(x.hi) * kDouble, yLo, xLo * (yLo + 2 * kDouble * Abs(y.hi)));
   const auto errors = MulAdd(Value(Abs(x.hi) + xLo), y.err, (Value(Abs(y.hi) + yLo) + y.err) * x.err);
   return {p, lo, Value(Rounded(p, lo, errors + dropped))};
@@ -467,7 +464,8 @@ template <class XL, class XE, class YL, class YE>
 template <class XL, class XE, bool XK, class YL, class YE, bool YK>
 [[gnu::always_inline]] inline SseInexact PlainProduct(Parts<XL, XE, XK> x, Parts<YL, YE, YK> y) {
   const double p = x.hi * y.hi;
-  const auto xErr = Spread(x), yErr = Spread(y);
+  const auto xErr = Spread(x);
+  const auto yErr = Spread(y);
   const auto carried = MulAdd(Abs(x.hi), yErr, (Abs(y.hi) + yErr) * xErr);
   return {p, Value(MulAdd(kBoth, Abs(p), carried))};
 }
@@ -690,7 +688,7 @@ template <class L, class E, bool K>
     if (x.p == 0) return {quarters == 0 ? 0.0 : 1.0, 0};  // then q is 0 as well
     Undecided();
   }
-  const double s = SineOfPair(x.p, UnitProduct(x.p, x.q).lo, quarters);
+  const double s = SineOfPair(x.p, UnitLow(x.p, x.q), quarters);
   return {s, MulAdd(kRoutine, Abs(s), kSineLeftOut)};
 }
 
