@@ -8,7 +8,7 @@
 
 #include "number.h"
 
-namespace orbit {
+namespace ORBIT_FORMULAS {
 
 // pi/180 rounded to Real6: 0.01745329251994576.
 inline const Real kRad = Real(0.017453292519943295769L);
@@ -51,4 +51,4 @@ inline Real WithinOneTurn(Real x) {
   return rest;
 }
 
-}  // namespace orbit
+}  // namespace ORBIT_FORMULAS

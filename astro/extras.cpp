@@ -74,7 +74,7 @@
 #include "sun.h"
 #include "text.h"
 
-namespace orbit {
+namespace ORBIT_FORMULAS {
 
 Real SiderealTimeAt(Real f, Real theta0) {
   Real g = 24 * f + theta0;
@@ -132,16 +132,14 @@ std::string TwilightText(Real hours) {
   return text;
 }
 
-}  // namespace orbit
+}  // namespace ORBIT_FORMULAS
 
-using orbit::Real;
-
-extern "C" {
+// The bodies of the exports, which exports.cpp calls.
+namespace ORBIT_FORMULAS::exports {
 
 void NOWTIMES(Real6 jd, Real6 latitude, Real6 longitude, Real6 zone, OrbitFlag dstActive, int16_t bodies,
               Real6 *sunRA, Real6 *sunDecl, Real6 *moonRA, Real6 *moonDecl, Real6 *sunAltitude, Real6 *sunAzimuth,
               Real6 *moonAltitude, Real6 *moonAzimuth, Real6 *moonLitPercent) {
-  using namespace orbit;
   Real clockZone = Real::FromReal6(zone);
   if (dstActive != 0) clockZone = clockZone + 1;
   const Real instant = Real::FromReal6(jd) - clockZone / 24;
@@ -195,7 +193,6 @@ void NOWTIMES(Real6 jd, Real6 latitude, Real6 longitude, Real6 zone, OrbitFlag d
 void ASTROEXTRAS(int16_t sunStatus, int16_t distanceUnit, int16_t twilightType, Real6 jd, Real6 latitude,
                  Real6 sunDecl, Real6 semiDiurnalArc, Real6 /*reserved*/, Real6 * /*reservedOut*/,
                  Real6 *sunDistance, Real6 *twilightHours, Real6 *eqTime, OrbitText *twilightText) {
-  using namespace orbit;
   TimeArgs args = TimeArguments(Real::FromReal6(jd));
   Real au = SunRadiusVector(args.meanAnomaly);
   Real km = au * 149600000;
@@ -229,7 +226,6 @@ void ASTROEXTRAS(int16_t sunStatus, int16_t distanceUnit, int16_t twilightType, 
 }
 
 void ASTROEXTRAS2(int16_t distanceUnit, Real6 parallax, Real6 *moonDistance) {
-  using namespace orbit;
   Real sinParallax = Sin(Real::FromReal6(parallax) * kRad);
   Real km = 6378.137L / sinParallax;
   switch (distanceUnit) {
@@ -241,12 +237,12 @@ void ASTROEXTRAS2(int16_t distanceUnit, Real6 parallax, Real6 *moonDistance) {
   }
 }
 
-void CALCMOONSFRACTION(Real6 jd, Real6 *fraction) { *fraction = orbit::MoonsFraction(Real::FromReal6(jd)).ToReal6(); }
+void CALCMOONSFRACTION(Real6 jd, Real6 *fraction) { *fraction = MoonsFraction(Real::FromReal6(jd)).ToReal6(); }
 
 void MOONS_ANGLE(Real6 sunRA, Real6 sunDecl, Real6 moonRA, Real6 moonDecl, Real6 *chi) {
-  *chi = orbit::MoonsAngle(Real::FromReal6(sunRA), Real::FromReal6(sunDecl), Real::FromReal6(moonRA),
-                           Real::FromReal6(moonDecl))
+  *chi = MoonsAngle(Real::FromReal6(sunRA), Real::FromReal6(sunDecl), Real::FromReal6(moonRA),
+                    Real::FromReal6(moonDecl))
              .ToReal6();
 }
 
-}  // extern "C"
+}  // namespace ORBIT_FORMULAS::exports

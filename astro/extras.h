@@ -7,7 +7,7 @@
 
 #include "number.h"
 
-namespace orbit {
+namespace ORBIT_FORMULAS {
 
 // Sidereal-time basis of a universal instant in hours, [0, 24): its day
 // fraction f counted from noon and the mean sidereal time formula theta0
@@ -29,4 +29,4 @@ Real MoonsAngle(Real sunRA, Real sunDecl, Real moonRA, Real moonDecl);
 // "(2h 0m)" followed by the character of code 0.
 std::string TwilightText(Real hours);
 
-}  // namespace orbit
+}  // namespace ORBIT_FORMULAS

@@ -28,12 +28,12 @@
 #include "orbit_abi.h"
 #include "wrap32.h"
 
-namespace orbit {
+namespace ORBIT_FORMULAS {
 
 namespace {
 
 // Delta T in seconds for 1753..2000, indexed by year - 1753.
-constexpr long double kDeltaT[248] = {
+constexpr RealConstant kDeltaT[248] = {
     14L,    14L,    14L,    14L,    14L,    15L,    15L,                                          // 1753-1759
     15L,    15L,    15L,    15L,    15L,    16L,    16L,    16L,    16L,    16L,                  // 1760
     16L,    16L,    16L,    16L,    16L,    17L,    17L,    17L,    17L,    17L,                  // 1770
@@ -133,27 +133,26 @@ void DayFractionToHms(Real hoursOffset, Real dayFraction, std::int16_t &h, std::
   s = static_cast<std::int16_t>(Trunc((minutes - wholeMinutes) * 60));
 }
 
-}  // namespace orbit
+}  // namespace ORBIT_FORMULAS
 
-using orbit::Real;
-
-extern "C" {
+// The bodies of the exports, which exports.cpp calls.
+namespace ORBIT_FORMULAS::exports {
 
 void GREGTOJUL(Real6 day, int32_t month, int32_t year, Real6 *jd) {
-  *jd = orbit::GregToJul(Real::FromReal6(day), month, year).ToReal6();
+  *jd = GregToJul(Real::FromReal6(day), month, year).ToReal6();
 }
 
 void JULTOGREG(Real6 jd, int16_t *day, int16_t *month, int16_t *year, Real6 *dayFraction) {
   Real fraction;
-  orbit::JulToGreg(Real::FromReal6(jd), *day, *month, *year, fraction);
+  JulToGreg(Real::FromReal6(jd), *day, *month, *year, fraction);
   *dayFraction = fraction.ToReal6();
 }
 
 void DATEDIFFERENCE(int32_t day1, int32_t month1, int32_t year1, int32_t day2, int32_t month2, int32_t year2,
                     int32_t *days) {
-  *days = orbit::DateDifference(day1, month1, year1, day2, month2, year2);
+  *days = DateDifference(day1, month1, year1, day2, month2, year2);
 }
 
-void EPHEMERISTIME(int32_t year, Real6 *deltaT) { *deltaT = orbit::EphemerisTime(year).ToReal6(); }
+void EPHEMERISTIME(int32_t year, Real6 *deltaT) { *deltaT = EphemerisTime(year).ToReal6(); }
 
-}  // extern "C"
+}  // namespace ORBIT_FORMULAS::exports

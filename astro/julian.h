@@ -6,7 +6,7 @@
 
 #include "number.h"
 
-namespace orbit {
+namespace ORBIT_FORMULAS {
 
 // Julian Day of day `day` (with its fraction of 24 hours) of month/year.
 // Gregorian from 15 October 1582 (the day compared with its fraction),
@@ -28,4 +28,4 @@ Real EphemerisTime(std::int32_t year);
 // Clock time of `dayFraction` shifted by `hoursOffset`, every part truncated.
 void DayFractionToHms(Real hoursOffset, Real dayFraction, std::int16_t &h, std::int16_t &m, std::int16_t &s);
 
-}  // namespace orbit
+}  // namespace ORBIT_FORMULAS

@@ -34,8 +34,8 @@
 //      x = 0 is a division by zero (run-time error 200 in the software
 //      build).
 //   2. The declination is the arcsine, formed from the arctangent.
-//   3. The sine and cosine of the obliquity are formed once, when the
-//      library is loaded, as every call would form them.
+//   3. The sine and cosine of the obliquity are formed once, at the first
+//      call, as every call would form them.
 //
 // Reference: the lower-accuracy lunar theory of Astronomical Formulae for
 // Calculators (mean elements and periodic terms as tabulated there).
@@ -46,13 +46,13 @@
 #include "angles.h"
 #include "sun.h"
 
-namespace orbit {
+namespace ORBIT_FORMULAS {
 
 namespace {
 
 // One periodic term: coefficient x E^ePower x sin or cos(d D + m M + mp M' + f F).
 struct LunarTerm {
-  long double coefficient;
+  RealConstant coefficient;
   std::int8_t ePower;
   std::int8_t d, m, mp, f;
 };
@@ -259,10 +259,15 @@ void MoonEcliptic(Real t, Real t2, Real t3, Real m, bool needParallax, Real &lam
 namespace {
 
 // The sine and cosine of the fixed obliquity, the same at every call: formed
-// once, when the library is loaded (after kRad, which angles.h defines
-// first).
-const Real kSinObliquity = Sin(23.4392911L * kRad);
-const Real kCosObliquity = Cos(23.4392911L * kRad);
+// once, at the first call.
+struct Obliquity {
+  Real sin, cos;
+};
+
+const Obliquity &FixedObliquity() {
+  static const Obliquity obliquity{Sin(23.4392911L * kRad), Cos(23.4392911L * kRad)};
+  return obliquity;
+}
 
 }  // namespace
 
@@ -270,11 +275,12 @@ void MoonEquatorial(Real lambda, Real beta, Real &ra, Real &decl) {
   Real sinLambda = Sin(lambda * kRad);
   Real sinBeta = Sin(beta * kRad);
   Real cosBeta = Cos(beta * kRad);
-  Real y = sinLambda * kCosObliquity - sinBeta / cosBeta * kSinObliquity;
+  const Obliquity &eps = FixedObliquity();
+  Real y = sinLambda * eps.cos - sinBeta / cosBeta * eps.sin;
   Real x = Cos(lambda * kRad);
   Real tangent = y / x;
   ra = QuadrantAngle(tangent, y, ArcTan(tangent) * kDegreesPerRadian);
-  decl = ArcSinDegrees(sinBeta * kCosObliquity + cosBeta * kSinObliquity * sinLambda);
+  decl = ArcSinDegrees(sinBeta * eps.cos + cosBeta * eps.sin * sinLambda);
 }
 
-}  // namespace orbit
+}  // namespace ORBIT_FORMULAS

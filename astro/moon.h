@@ -5,7 +5,7 @@
 
 #include "number.h"
 
-namespace orbit {
+namespace ORBIT_FORMULAS {
 
 // Ecliptic longitude `lambda` in [0, 360], latitude `beta` and, when
 // `needParallax` is set, the equatorial horizontal parallax `parallax`, for
@@ -18,4 +18,4 @@ void MoonEcliptic(Real t, Real t2, Real t3, Real m, bool needParallax, Real &lam
 // longitude and latitude, with the obliquity fixed at 23.4392911 degrees.
 void MoonEquatorial(Real lambda, Real beta, Real &ra, Real &decl);
 
-}  // namespace orbit
+}  // namespace ORBIT_FORMULAS

@@ -57,13 +57,13 @@
 #include "text.h"
 #include "wrap32.h"
 
-namespace orbit {
+namespace ORBIT_FORMULAS {
 
 namespace {
 
 // One periodic term: coefficient (days) x sin(m M + mp M' + f F).
 struct PhaseTerm {
-  long double coefficient;
+  RealConstant coefficient;
   std::int32_t m, mp, f;
 };
 
@@ -321,15 +321,14 @@ void NextGivenPhase(std::int16_t country, std::int16_t jan1Weekday, std::int32_t
   }
 }
 
-}  // namespace orbit
+}  // namespace ORBIT_FORMULAS
 
-using orbit::Real;
-
-extern "C" {
+// The bodies of the exports, which exports.cpp calls.
+namespace ORBIT_FORMULAS::exports {
 
 void FLMOON(int32_t n, int32_t phase, OrbitFlag approxPhases, int32_t *jd, Real6 *frac) {
   Real f;
-  orbit::FlMoon(n, phase, approxPhases != 0, *jd, f);
+  FlMoon(n, phase, approxPhases != 0, *jd, f);
   *frac = f.ToReal6();
 }
 
@@ -337,18 +336,17 @@ void CALCNEXTMOONPHASES(int16_t country, int32_t month, int32_t year, int16_t ja
                         OrbitFlag dstSuppressed, int16_t dstMode, OrbitFlag clock24, OrbitFlag approxPhases,
                         int32_t *days, int32_t *phases, int32_t *count, int16_t *nextDay, int16_t *nextMonth,
                         int16_t *nextYear, OrbitText *texts) {
-  orbit::CalcNextMoonPhases(country, month, year, jan1Weekday, Real::FromReal6(zone), dstSuppressed != 0, dstMode,
-                            clock24 != 0, approxPhases != 0, days, phases, *count, *nextDay, *nextMonth,
-                            *nextYear, texts);
+  CalcNextMoonPhases(country, month, year, jan1Weekday, Real::FromReal6(zone), dstSuppressed != 0, dstMode,
+                     clock24 != 0, approxPhases != 0, days, phases, *count, *nextDay, *nextMonth, *nextYear, texts);
 }
 
 void NEXTGIVENPHASE(int16_t country, int16_t jan1Weekday, int32_t day, int32_t month, int32_t year, int16_t hour,
                     int16_t minute, Real6 zone, int16_t dstMode, OrbitFlag clock24, OrbitFlag dstSuppressed,
                     OrbitFlag approxPhases, int16_t phase, int16_t *resultDay, int16_t *resultMonth,
                     int16_t *resultYear, int16_t *resultJan1Weekday, OrbitText *resultText) {
-  orbit::NextGivenPhase(country, jan1Weekday, day, month, year, hour, minute, Real::FromReal6(zone), dstMode,
-                        clock24 != 0, dstSuppressed != 0, approxPhases != 0, phase, *resultDay, *resultMonth,
-                        *resultYear, *resultJan1Weekday, *resultText);
+  NextGivenPhase(country, jan1Weekday, day, month, year, hour, minute, Real::FromReal6(zone), dstMode, clock24 != 0,
+                 dstSuppressed != 0, approxPhases != 0, phase, *resultDay, *resultMonth, *resultYear,
+                 *resultJan1Weekday, *resultText);
 }
 
-}  // extern "C"
+}  // namespace ORBIT_FORMULAS::exports

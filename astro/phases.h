@@ -9,7 +9,7 @@
 #include "number.h"
 #include "orbit_abi.h"
 
-namespace orbit {
+namespace ORBIT_FORMULAS {
 
 // Phase numbers.
 enum : std::int32_t { kNewMoon = 0, kFirstQuarter = 1, kFullMoon = 2, kLastQuarter = 3 };
@@ -42,4 +42,4 @@ void NextGivenPhase(std::int16_t country, std::int16_t jan1Weekday, std::int32_t
                     std::int16_t &resultDay, std::int16_t &resultMonth, std::int16_t &resultYear,
                     std::int16_t &resultJan1Weekday, OrbitText &resultText);
 
-}  // namespace orbit
+}  // namespace ORBIT_FORMULAS

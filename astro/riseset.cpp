@@ -85,7 +85,7 @@
 #include "sun.h"
 #include "text.h"
 
-namespace orbit {
+namespace ORBIT_FORMULAS {
 
 namespace {
 
@@ -118,10 +118,14 @@ struct LatitudeTerms {
 
 LatitudeTerms LatitudeTermsOf(Real latitude) { return {Sin(latitude * kRad), Cos(latitude * kRad)}; }
 
-// The sun's standard altitude and its sine, the same at every call: formed
-// once, when the library is loaded.
+// The sun's standard altitude, and its sine, the same at every call: formed
+// once, at the first call.
 const Real kSunStandardAltitude = -0.8333L;
-const Unstored kSinSunStandardAltitude = Sin(kSunStandardAltitude * kRad);
+
+const Unstored &SinSunStandardAltitude() {
+  static const Unstored value = Sin(kSunStandardAltitude * kRad);
+  return value;
+}
 
 // RiseSetEstimate with sin h0 and the latitude terms given.
 bool Estimate(Unstored sinH0, const LatitudeTerms &lat, Real theta0, Real longitude, Real ra, Real decl, Real &m0,
@@ -335,7 +339,7 @@ void RiseAndSet(std::int16_t body, std::int16_t jan1Weekday, std::int16_t countr
   Real m0, m1, m2, semiDiurnalArc;
   bool above = false;
   const LatitudeTerms lat = LatitudeTermsOf(latitude);
-  const Unstored sinH0 = sun ? kSinSunStandardAltitude : Sin(h0 * kRad);
+  const Unstored sinH0 = sun ? SinSunStandardAltitude() : Sin(h0 * kRad);
   bool rises = Estimate(sinH0, lat, theta0, longitude, ra[1], decl[1], m0, m1, m2, semiDiurnalArc, above);
   *out.aboveHorizon = above ? 1 : 0;
   if (!rises) {
@@ -496,11 +500,10 @@ void RiseAndSet(std::int16_t body, std::int16_t jan1Weekday, std::int16_t countr
   SetText(out.eventText, AzimuthPairText(rise.happens(), riseAzimuth, set.happens(), setAzimuth));
 }
 
-}  // namespace orbit
+}  // namespace ORBIT_FORMULAS
 
-using orbit::Real;
-
-extern "C" {
+// The bodies of the exports, which exports.cpp calls.
+namespace ORBIT_FORMULAS::exports {
 
 void RISEANDSET(int16_t body, int16_t jan1Weekday, int16_t country, int16_t day, int16_t month, int32_t year,
                 Real6 latitude, Real6 longitude, Real6 zone, OrbitFlag dstSuppressed, int16_t dstMode,
@@ -508,16 +511,16 @@ void RISEANDSET(int16_t body, int16_t jan1Weekday, int16_t country, int16_t day,
                 int16_t *setHour, int16_t *setMinute, Real6 *riseAzimuth, Real6 *setAzimuth, Real6 *declination,
                 Real6 *semiDiurnalArc, Real6 *sunRA, Real6 *sunDecl, Real6 *moonRA, Real6 *moonDecl,
                 Real6 *moonParallax, OrbitText *eventText, int16_t *status, OrbitFlag *aboveHorizon) {
-  orbit::RiseSetOutputs out{riseHour,       riseMinute, transitHour, transitMinute, setHour, setMinute,
-                            riseAzimuth,    setAzimuth, declination, semiDiurnalArc, sunRA,   sunDecl,
-                            moonRA,         moonDecl,   moonParallax, eventText,     status,  aboveHorizon};
-  orbit::RiseAndSet(body, jan1Weekday, country, day, month, year, Real::FromReal6(latitude),
-                    Real::FromReal6(longitude), Real::FromReal6(zone), dstSuppressed != 0, dstMode, out);
+  RiseSetOutputs out{riseHour,    riseMinute,     transitHour, transitMinute, setHour,      setMinute,
+                     riseAzimuth, setAzimuth,     declination, semiDiurnalArc, sunRA,        sunDecl,
+                     moonRA,      moonDecl,       moonParallax, eventText,     status,       aboveHorizon};
+  RiseAndSet(body, jan1Weekday, country, day, month, year, Real::FromReal6(latitude), Real::FromReal6(longitude),
+             Real::FromReal6(zone), dstSuppressed != 0, dstMode, out);
 }
 
 void TRANSITTIME(int16_t riseHour, int16_t riseMinute, int16_t setHour, int16_t setMinute, int16_t *transitHour,
                  int16_t *transitMinute) {
-  orbit::TransitTime(riseHour, riseMinute, setHour, setMinute, *transitHour, *transitMinute);
+  TransitTime(riseHour, riseMinute, setHour, setMinute, *transitHour, *transitMinute);
 }
 
-}  // extern "C"
+}  // namespace ORBIT_FORMULAS::exports

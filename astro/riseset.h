@@ -8,7 +8,7 @@
 #include "number.h"
 #include "orbit_abi.h"
 
-namespace orbit {
+namespace ORBIT_FORMULAS {
 
 // First estimate from the position (ra, decl) of the date, for standard
 // altitude h0, apparent sidereal time theta0 at 0h (degrees), latitude and
@@ -59,4 +59,4 @@ void RiseAndSet(std::int16_t body, std::int16_t jan1Weekday, std::int16_t countr
                 std::int16_t month, std::int32_t year, Real latitude, Real longitude, Real zone, bool dstSuppressed,
                 std::int16_t dstMode, const RiseSetOutputs &out);
 
-}  // namespace orbit
+}  // namespace ORBIT_FORMULAS

@@ -72,7 +72,7 @@
 #include "localtime.h"
 #include "orbit_abi.h"
 
-namespace orbit {
+namespace ORBIT_FORMULAS {
 
 TimeArgs TimeArguments(Real jd) {
   TimeArgs a;
@@ -159,7 +159,7 @@ namespace {
 // The mean instant of a season: JDE = 365 Y + dayNumber + (a1 Y + a2 + b y^2 + c y^3), y = Y / 1000.
 struct SeasonTerms {
   std::int32_t dayNumber;
-  long double a1, a2, b, c;
+  RealConstant a1, a2, b, c;
 };
 
 constexpr SeasonTerms kSeasons[4] = {
@@ -171,14 +171,14 @@ constexpr SeasonTerms kSeasons[4] = {
 
 }  // namespace
 
-}  // namespace orbit
+}  // namespace ORBIT_FORMULAS
 
-using orbit::Real;
+// The bodies of the exports, which exports.cpp calls.
+namespace ORBIT_FORMULAS::exports {
 
-extern "C" void FIRSTEQUINOX(Real6 zone, int32_t year, int32_t season, int16_t jan1Weekday, int16_t country,
-                             OrbitFlag dstSuppressed, int16_t dstMode, int16_t *day, int16_t *month,
-                             int16_t *yearOut, int16_t *hour, int16_t *minute) {
-  using namespace orbit;
+void FIRSTEQUINOX(Real6 zone, int32_t year, int32_t season, int16_t jan1Weekday, int16_t country,
+                  OrbitFlag dstSuppressed, int16_t dstMode, int16_t *day, int16_t *month, int16_t *yearOut,
+                  int16_t *hour, int16_t *minute) {
   if (season < 0 || season > 3) return;
   const SeasonTerms &s = kSeasons[season];
   Real y = Real(year) / 1000;
@@ -192,3 +192,5 @@ extern "C" void FIRSTEQUINOX(Real6 zone, int32_t year, int32_t season, int16_t j
   DayFractionToHms(Real(0), fraction, *hour, *minute, seconds);
   LocalTime(year, country, jan1Weekday, dstSuppressed != 0, dstMode, *day, *month, *hour);
 }
+
+}  // namespace ORBIT_FORMULAS::exports

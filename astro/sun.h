@@ -7,7 +7,7 @@
 #include "angles.h"
 #include "number.h"
 
-namespace orbit {
+namespace ORBIT_FORMULAS {
 
 // The arguments every position starts from, for one Julian Day: Julian
 // centuries T from JD 2415020.0 with T^2 and T^3, the obliquity of the
@@ -51,4 +51,4 @@ Real EquationOfTime(const TimeArgs &args);
 // The sun's distance in astronomical units from its mean anomaly.
 Real SunRadiusVector(Real m);
 
-}  // namespace orbit
+}  // namespace ORBIT_FORMULAS

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace orbit {
+namespace ORBIT_FORMULAS {
 
 void SetText(OrbitText *out, std::string_view s) {
   std::size_t n = std::min<std::size_t>(s.size(), 255);
@@ -35,4 +35,4 @@ std::string FixedText(Real x, int decimals) {
   return digits;
 }
 
-}  // namespace orbit
+}  // namespace ORBIT_FORMULAS

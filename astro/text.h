@@ -9,7 +9,7 @@
 #include "number.h"
 #include "orbit_abi.h"
 
-namespace orbit {
+namespace ORBIT_FORMULAS {
 
 inline constexpr char kDegreeSign = '\xB0';
 
@@ -26,4 +26,4 @@ std::string TwoDigits(int v);
 // the last digit rounded, computed with the build's own arithmetic.
 std::string FixedText(Real x, int decimals);
 
-}  // namespace orbit
+}  // namespace ORBIT_FORMULAS

@@ -4,9 +4,15 @@
 // in one run on one machine.  The library's exports are called raw through
 // addresses looked up once, so that only its own work is timed; the same
 // calls into the hardware build on the unit's own sine, cosine and
-// arctangent instructions (FP_X87) show what the routines of fp_trig.h gain.
+// arctangent instructions and without the checked double evaluation
+// (FP_X87) show what the two gain together.
 //
 // Inputs: instants spread over 1990-2030 and the places of the city table.
+//
+// On a shared machine the figures move by a tenth from run to run; with
+//   --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+// the ratios are taken from medians over runs spread across the whole
+// measurement.
 //
 // Goals, printed at the end with their ratios:
 //   moon position (NOWTIMES, the moon)          at most half of eraMoon98
