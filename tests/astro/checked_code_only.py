@@ -1,9 +1,12 @@
 """The hardware library's checked evaluation is compiled for processors with
 the fused multiply-add (and so the three-operand encoding); everything else in
 the library must run on any x86-64 processor.  Fails if a function outside the
-checked evaluation's namespaces (orbit::sse, orbit::sse_arith) holds an
-instruction of that encoding, as it would if the linker took a shared inline
-function from a checked object.
+checked evaluation holds an instruction of that encoding, as it would if the
+linker took a shared inline function from a checked object.  The checked
+evaluation's functions are those of its namespaces (orbit::sse,
+orbit::sse_arith) and those that name its types (SseReal and the rest, which
+no other code takes), such as a member that a build without inlining leaves
+as a call.
 
 Usage: checked_code_only.py LIBRARY
 """
@@ -16,7 +19,7 @@ FUNCTION = re.compile(r"^[0-9a-f]+ <(.*)>:$")
 # A mnemonic of the three-operand encoding: every one starts with v (no
 # instruction of the two-operand set that a compiler emits does).
 ENCODED = re.compile(r"^\s*[0-9a-f]+:\s+v[a-z0-9]+\s")
-CHECKED = re.compile(r"(^|\s)orbit::sse(_arith)?::")
+CHECKED = re.compile(r"orbit::(sse(_arith)?::|Sse[A-Z]\w*|Undecided\(\))")
 
 
 def offending_functions(disassembly):
@@ -27,7 +30,7 @@ def offending_functions(disassembly):
             name = header.group(1)
             continue
         if name is not None and ENCODED.match(line):
-            if not CHECKED.search(name.split("(", 1)[0]):
+            if not CHECKED.search(name):
                 offending.append(name)
             name = None  # one hit per function is enough
     return offending
