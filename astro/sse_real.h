@@ -55,9 +55,11 @@
 // the bounds themselves, products of two bounds) are far below the margin
 // of 2^-40 of the bound that every decision keeps.
 //
-// The products need fused multiply-adds, taken from the instruction itself
-// (no compiler option, so no other code of the library changes): the
-// exports run this path only on processors that have it.
+// The products need fused multiply-adds: the exports run this path only on
+// processors that have them, and its code is compiled for those alone
+// (astro/CMakeLists.txt), contraction off so that each operation rounds as
+// written.  Code compiled without them (a test of these operations) gets
+// the library's correctly rounded fma, the same values more slowly.
 #pragma once
 
 #include <concepts>
@@ -80,10 +82,7 @@ struct SseUndecided {};
 namespace sse_arith {
 
 // a b + c rounded once.
-[[gnu::always_inline]] inline double Fma(double a, double b, double c) {
-  __asm__("vfmadd231sd %2, %1, %0" : "+x"(c) : "x"(a), "xm"(b));
-  return c;
-}
+[[gnu::always_inline]] inline double Fma(double a, double b, double c) { return __builtin_fma(a, b, c); }
 
 [[gnu::always_inline]] inline double Abs(double x) { return __builtin_fabs(x); }
 [[gnu::always_inline]] inline double Min(double a, double b) { return b < a ? b : a; }
