@@ -80,12 +80,6 @@ Real6 FromBits(std::uint64_t bits) {
   return r;
 }
 
-std::uint64_t BitsOf(Real6 r) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, r.b, sizeof r.b);
-  return bits;
-}
-
 // Packs |value| = mantissa * 2^(exponent2 - 63), mantissa with its leading
 // one in bit 63, rounded to 40 bits with a half away from zero: the common
 // case of PackRounded in 64-bit integers.
@@ -121,7 +115,9 @@ Real6 Real6FromLongDouble(long double x) {
   return PackRounded(negative, mant, exponent2);
 }
 
-Real6 Real6FromDouble(double x) {
+// The values that are not Real6 values already, and zero and the edges of
+// the range.
+Real6 Real6FromDoubleRounded(double x) {
   std::uint64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
   bool negative = (bits >> 63) != 0;
@@ -130,20 +126,6 @@ Real6 Real6FromDouble(double x) {
   if (exp == 0) return Real6{};                                  // zero, or far below the Real6 range
   std::uint64_t mantissa = ((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52)) << 11;
   return PackRoundedNormal(negative, mantissa, exp - 1023);
-}
-
-double DoubleFromReal6(Real6 r) {
-  std::uint64_t bits = BitsOf(r);
-  if ((bits & 0xFF) == 0) return 0.0;
-  // The 39-bit fraction fills the top of the double's 52; the exponent
-  // moves from bias 129 to bias 1023.
-  std::uint64_t fraction = (bits >> 8) & (kHiddenBit - 1);
-  std::uint64_t exponent = (bits & 0xFF) - kBias + 1023;
-  std::uint64_t sign = (bits >> 47) & 1;
-  std::uint64_t d = (sign << 63) | (exponent << 52) | (fraction << (52 - kFractionBits));
-  double x;
-  std::memcpy(&x, &d, sizeof x);
-  return x;
 }
 
 long double RoundToReal6(long double x) {

@@ -43,9 +43,40 @@ Real6 PackRounded(bool negative, unsigned __int128 mantissa, int exponent2);
 Real6 Real6FromLongDouble(long double x);
 long double LongDoubleFromReal6(Real6 r);
 
-// The same conversions for double, which holds every Real6 exactly.
-Real6 Real6FromDouble(double x);
-double DoubleFromReal6(Real6 r);
+// The same conversions for double, which holds every Real6 exactly.  They
+// are inline: the checked evaluation (sse_real.h) converts every input and
+// output of an export, and a double that already is a Real6 value (every
+// value it stores) packs from its bits without rounding.
+Real6 Real6FromDoubleRounded(double x);
+
+inline Real6 Real6FromDouble(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  // Double exponents 895..1149 are the Real6 exponents 1..255 (bias 129).
+  const std::uint64_t biased = ((bits >> 52) & 0x7FF) - (1023 - 129);
+  constexpr std::uint64_t kBelowReal6Fraction = (std::uint64_t{1} << (52 - 39)) - 1;
+  if ((bits & kBelowReal6Fraction) != 0 || biased - 1 >= 255) return Real6FromDoubleRounded(x);
+  const std::uint64_t fraction = (bits & ((std::uint64_t{1} << 52) - 1)) >> (52 - 39);
+  const std::uint64_t packed = biased | (fraction << 8) | ((bits >> 63) << 47);
+  Real6 r;
+  std::memcpy(r.b, &packed, sizeof r.b);
+  return r;
+}
+
+inline double DoubleFromReal6(Real6 r) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, r.b, sizeof r.b);
+  if ((bits & 0xFF) == 0) return 0.0;
+  // The 39-bit fraction fills the top of the double's 52; the exponent
+  // moves from bias 129 to bias 1023.
+  const std::uint64_t fraction = (bits >> 8) & ((std::uint64_t{1} << 39) - 1);
+  const std::uint64_t exponent = (bits & 0xFF) - 129 + 1023;
+  const std::uint64_t sign = (bits >> 47) & 1;
+  const std::uint64_t d = (sign << 63) | (exponent << 52) | (fraction << (52 - 39));
+  double x;
+  std::memcpy(&x, &d, sizeof x);
+  return x;
+}
 
 // The Real6 value nearest to x, as a long double (what storing x does),
 // found from the bits; the same faults as Real6FromLongDouble.  The hardware

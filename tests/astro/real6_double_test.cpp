@@ -26,7 +26,8 @@ TEST(Real6Double, EncodingADoubleMatchesEncodingItsExtendedValue) {
   const double edges[] = {0.0, -0.0, 1.0, -1.0, 0.1, 1.0 + std::ldexp(1.0, -40), -(1.0 + std::ldexp(1.0, -40)),
                           2.0 - std::ldexp(1.0, -41), std::ldexp(1.0, -128), std::ldexp(1.0, -128) * (1 - std::ldexp(1.0, -42)),
                           std::ldexp(1.0, -129), -std::ldexp(1.0, -140), 1e-310 /* subnormal */,
-                          std::ldexp(2.0 - std::ldexp(1.0, -39), 126)};
+                          std::ldexp(2.0 - std::ldexp(1.0, -39), 126), -std::ldexp(1.0, -128),
+                          -std::ldexp(2.0 - std::ldexp(1.0, -39), 126), std::ldexp(1.0, 126) * (1 + std::ldexp(1.0, -52))};
   for (double x : edges) {
     EXPECT_EQ(Hex(orbit::Real6FromDouble(x)), Hex(orbit::Real6FromLongDouble(x))) << x;
   }
