@@ -49,23 +49,44 @@ long double LongDoubleFromReal6(Real6 r);
 // value it stores) packs from its bits without rounding.
 Real6 Real6FromDoubleRounded(double x);
 
+// The six bytes of a Real6 as the low 48 bits of an integer, and back.  A
+// Real6 passed by value arrives in a register and is stored by the caller
+// as a 4-byte and a 2-byte piece: taken as those same two pieces, each load
+// is served from its own store, where one 8-byte load over both would wait
+// for them to reach the cache.
+inline std::uint64_t BitsOfReal6(const Real6 &r) {
+  std::uint32_t low;
+  std::uint16_t high;
+  std::memcpy(&low, r.b, sizeof low);
+  std::memcpy(&high, r.b + sizeof low, sizeof high);
+  return low | (std::uint64_t{high} << 32);
+}
+
+inline Real6 Real6FromBits(std::uint64_t bits) {
+  const auto low = static_cast<std::uint32_t>(bits);
+  const auto high = static_cast<std::uint16_t>(bits >> 32);
+  Real6 r;
+  std::memcpy(r.b, &low, sizeof low);
+  std::memcpy(r.b + sizeof low, &high, sizeof high);
+  return r;
+}
+
 inline Real6 Real6FromDouble(double x) {
   std::uint64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
   // Double exponents 895..1149 are the Real6 exponents 1..255 (bias 129).
   const std::uint64_t biased = ((bits >> 52) & 0x7FF) - (1023 - 129);
   constexpr std::uint64_t kBelowReal6Fraction = (std::uint64_t{1} << (52 - 39)) - 1;
+  // Zero (of either sign) is the all-zero Real6, as the rounding path gives it.
+  if ((bits << 1) == 0) return Real6{};
   if ((bits & kBelowReal6Fraction) != 0 || biased - 1 >= 255) return Real6FromDoubleRounded(x);
   const std::uint64_t fraction = (bits & ((std::uint64_t{1} << 52) - 1)) >> (52 - 39);
   const std::uint64_t packed = biased | (fraction << 8) | ((bits >> 63) << 47);
-  Real6 r;
-  std::memcpy(r.b, &packed, sizeof r.b);
-  return r;
+  return Real6FromBits(packed);
 }
 
 inline double DoubleFromReal6(Real6 r) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, r.b, sizeof r.b);
+  const std::uint64_t bits = BitsOfReal6(r);
   if ((bits & 0xFF) == 0) return 0.0;
   // The 39-bit fraction fills the top of the double's 52; the exponent
   // moves from bias 129 to bias 1023.

@@ -10,16 +10,32 @@ double Head40(double x) {
   return c - (c - x);
 }
 
+// The Real6 value nearest to an exact double x within the range, a half
+// away from zero: |x| plus half a Real6 last bit, cut to 40 bits.  The sum
+// is exact unless it carries into the next binade, where it can lose its
+// last bit and still cuts to that binade's power of two.
+double RoundedExactly(double x) {
+  const double size = Abs(x);
+  if (!(size >= 0x1p-126 && size < 0x1p126)) Undecided();
+  const double raised = size + Binade(size) * 0x1p-40;
+  std::uint64_t bits;
+  std::memcpy(&bits, &raised, sizeof bits);
+  bits &= ~((std::uint64_t{1} << (52 - 39)) - 1);
+  double r;
+  std::memcpy(&r, &bits, sizeof r);
+  return x < 0 ? -r : r;
+}
+
 }  // namespace
 
-// The cases the inline test leaves: an exact zero; the edges of the range
-// (never decided); a pair whose low part is not below the last bit of its
-// head (taken again from the normalized pair); a head on a half-way point
-// with the rest of the value beyond it (the head rounded toward the rest);
-// and an exact value on a half-way point, which rounds away from zero as
-// every Real6 store does.
+// The cases the inline test leaves: an exact value (zero, or a half-way
+// point, which rounds away from zero as every Real6 store does); the edges
+// of the range (never decided); a pair whose low part is not below the last
+// bit of its head (taken again from the normalized pair); and a head on a
+// half-way point with the rest of the value beyond it (the head rounded
+// toward the rest).
 double StoredSlowly(double hi, double lo, double err) {
-  if (hi == 0 && lo == 0 && err == 0) return 0;
+  if (lo == 0 && err == 0) return hi == 0 ? 0 : RoundedExactly(hi);
   const fp_trig::Pair v = fp_trig::TwoSum(hi, lo);
   const double size = Abs(v.hi);
   if (!(size >= 0x1p-126 && size < 0x1p126)) Undecided();
@@ -31,7 +47,7 @@ double StoredSlowly(double hi, double lo, double err) {
   const double d = (v.hi - r) + v.lo;
   const double half = Binade(Abs(r) * (1 - kDouble)) * 0x1p-40;
   if (MulAdd(kMargin, err, Abs(d)) < half * (1 - 0x1p-50)) return r;
-  if (err == 0 && v.lo == 0) return DoubleFromReal6(Real6FromDouble(v.hi));
+  if (err == 0 && v.lo == 0) return RoundedExactly(v.hi);
   Undecided();
 }
 
