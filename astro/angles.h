@@ -16,13 +16,23 @@ inline const Real kRad = Real(0.017453292519943295769L);
 // Degrees per radian, held at full working precision by the hardware build.
 inline constexpr long double kDegreesPerRadian = 57.29577951308232L;
 
+// ArcSinRadians
+//   Given s, returns arctan(s / sqrt(1 - s^2)) unstored.  The checked
+//   evaluation takes its own overload (sse_real.h), which gives the same
+//   value from a series with a bound, without the root, quotient and
+//   arctangent in a row.
+template <class R>
+inline auto ArcSinRadians(const R &s) {
+  return ArcTan(s / Sqrt(Real(1) - s * s));
+}
+
 // ArcSinDegrees
 //   Given s, returns arcsin s in degrees, formed as arctan(s / sqrt(1 - s^2)).
 //   1. |s| = 1 divides by zero: run-time error 200 in the software build; the
 //      hardware build passes the infinite quotient and returns +-90.
 //   2. |s| > 1 takes the root of a negative number: run-time error 207 in the
 //      software build.
-inline Real ArcSinDegrees(Real s) { return ArcTan(s / Sqrt(Real(1) - s * s)) * kDegreesPerRadian; }
+inline Real ArcSinDegrees(Real s) { return ArcSinRadians(s) * kDegreesPerRadian; }
 
 // ArcCosDegrees
 //   Given c, returns arccos c in degrees in [0, 180], formed as

@@ -893,4 +893,73 @@ template <sse_arith::Operand X>
   return sse_arith::WholePart(sse_arith::PartsOf(x), true);
 }
 
+// ---------------------------------------------------------------------------
+// The arcsine of a stored value, for ArcSinRadians (angles.h): FpReal forms
+// it as arctan(s / sqrt(1 - s^2)) in the unit's registers; here it comes
+// from a series, within a bound of that value.
+//
+// For |s| <= 1/2, asin s = s + s z P(z) with z = s^2; beyond,
+// asin s = pi/2 - 2 asin(sqrt z) with z = (1 - |s|) / 2, exact, and the root
+// w carried as a pair w + wLo.  P is a polynomial of degree 12 in z over
+// [0, 1/4] (Chebyshev interpolation, coefficients rounded to doubles), within
+// 2^-55 of (asin(sqrt z) / sqrt z - 1) / z.  The double evaluation lies
+// within 2^-52 of asin s (2^-51 beyond 1/2, where the head pi/2 - 2w is
+// summed exactly and the rest rounds a few times at 1/20 of the value).
+//
+// The unit's value differs from asin s by its roundings: of s^2 and of
+// 1 - s^2, which the root halves and the arctangent takes at its slope
+// s sqrt(1 - s^2), and those of the root, the quotient and the arctangent
+// itself, under 2^-62 of the result together; the first is at most
+// 2^-65 s^2 / sqrt(1 - s^2), and beyond 1/2, 1 - s^2 = 2 z (1 + |s|) puts
+// that below 2^-65 / w.  |s| = 1 and beyond are not decided, nor are values
+// below 2^-30 other than 0, whose arcsine is 0 in the unit as well.
+namespace sse_arith {
+
+constexpr double kArcSinSeries[13] = {
+    0x1.5555555555556p-3, 0x1.3333333332ecap-4, 0x1.6db6db6e31f13p-5, 0x1.f1c71c1db0623p-6, 0x1.6e8bb1c8209a2p-6,
+    0x1.1c4d35cf95421p-6, 0x1.c9cf07674736ap-7, 0x1.782651caa6547p-7, 0x1.52420b04b37bep-7, 0x1.65a9c4dfcf8b2p-8,
+    0x1.1d189408314eep-6, -0x1.e6aaa8a0a04ccp-7, 0x1.d72b2bc8155f8p-6,
+};
+
+// pi/2 as a pair.
+constexpr double kHalfPiHigh = 0x1.921fb54442d18p+0, kHalfPiLow = 0x1.1a62633145c07p-54;
+
+// P(z) by powers of z side by side.
+[[gnu::always_inline]] inline double ArcSinSeries(double z) {
+  const double *c = kArcSinSeries;
+  const double z2 = z * z, z4 = z2 * z2, z8 = z4 * z4;
+  const double q0 = Fma(z2, Fma(z, c[3], c[2]), Fma(z, c[1], c[0]));
+  const double q1 = Fma(z2, Fma(z, c[7], c[6]), Fma(z, c[5], c[4]));
+  const double q2 = Fma(z2, Fma(z, c[11], c[10]), Fma(z, c[9], c[8]));
+  return Fma(z8, Fma(z4, c[12], q2), Fma(z4, q1, q0));
+}
+
+}  // namespace sse_arith
+
+[[gnu::always_inline]] inline SseInexact ArcSinRadians(SseReal s) {
+  using namespace sse_arith;
+  const double x = s.value();
+  const double size = Abs(x);
+  if (!(size >= 0x1p-30 && size < 1)) [[unlikely]] {
+    if (x == 0) return {0, 0};
+    Undecided();
+  }
+  if (size <= 0.5) {
+    const double z = x * x;
+    const double y = x + x * z * ArcSinSeries(z);
+    return {y, Abs(y) * (0x1p-52 + 0x1p-61)};
+  }
+  const double z = (1 - size) * 0.5;
+  const double w = __builtin_sqrt(z);
+  const double halfInverse = 0.5 / z;
+  // sqrt z - w = (z - w^2) / (sqrt z + w), the difference exact.
+  const double wLo = Fma(-w, w, z) * (w * halfInverse);
+  const double t = w * z * ArcSinSeries(z);
+  const fp_trig::Pair head = fp_trig::FastTwoSum(kHalfPiHigh, -2 * w);
+  const double y = head.hi + ((head.lo + kHalfPiLow) - 2 * (wLo + t));
+  // 2^-64 w / (2 z) is 2^-65 / w.
+  return {x < 0 ? -y : y, Fma(y, 0x1p-51 + 0x1p-61, 0x1p-64 * w * halfInverse)};
+}
+// ---------------------------------------------------------------------------
+
 }  // namespace orbit
