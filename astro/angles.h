@@ -34,12 +34,21 @@ inline auto ArcSinRadians(const R &s) {
 //      software build.
 inline Real ArcSinDegrees(Real s) { return ArcSinRadians(s) * kDegreesPerRadian; }
 
+// ArcCosAsArcTan
+//   Given c, returns arctan(sqrt(1 - c^2) / c) unstored: arccos c for c > 0,
+//   arccos c - pi for c < 0.  The checked evaluation takes its own overload
+//   (sse_real.h), as for ArcSinRadians.
+template <class R>
+inline auto ArcCosAsArcTan(const R &c) {
+  return ArcTan(Sqrt(Real(1) - c * c) / c);
+}
+
 // ArcCosDegrees
 //   Given c, returns arccos c in degrees in [0, 180], formed as
 //   arctan(sqrt(1 - c^2) / c) plus 180 when that is negative.
 //   1. c = 0 divides by zero, as note 1 above (the hardware build gives 90).
 inline Real ArcCosDegrees(Real c) {
-  Real a = ArcTan(Sqrt(Real(1) - c * c) / c) * kDegreesPerRadian;
+  Real a = ArcCosAsArcTan(c) * kDegreesPerRadian;
   if (a < 0) a = a + 180;
   return a;
 }

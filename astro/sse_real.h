@@ -960,6 +960,37 @@ constexpr double kHalfPiHigh = 0x1.921fb54442d18p+0, kHalfPiLow = 0x1.1a62633145
   // 2^-64 w / (2 z) is 2^-65 / w.
   return {x < 0 ? -y : y, Fma(y, 0x1p-51 + 0x1p-61, 0x1p-64 * w * halfInverse)};
 }
+
+// The same for ArcCosAsArcTan (angles.h): arctan(sqrt(1 - c^2) / c) is
+// arccos |c| with the sign of c, that is pi/2 - asin |c| for |c| <= 1/2
+// (the head summed exactly, the result above pi/3) and 2 asin(sqrt z)
+// beyond, each within 2^-52 of it.  The unit's roundings of c^2 and
+// 1 - c^2 reach the result at the slope |c| sqrt(1 - c^2): below 2^-63 of it
+// up to 1/2, and as above beyond.  c = 0 (a zero divisor in the unit),
+// |c| = 1 and beyond, and values below 2^-30 are not decided.
+[[gnu::always_inline]] inline SseInexact ArcCosAsArcTan(SseReal c) {
+  using namespace sse_arith;
+  const double x = c.value();
+  const double size = Abs(x);
+  if (!(size >= 0x1p-30 && size < 1)) [[unlikely]] Undecided();
+  double y, err;
+  if (size <= 0.5) {
+    const double z = x * x;
+    const double t = size * z * ArcSinSeries(z);
+    const fp_trig::Pair head = fp_trig::FastTwoSum(kHalfPiHigh, -size);
+    y = head.hi + ((head.lo + kHalfPiLow) - t);
+    err = y * (0x1p-52 + 0x1p-61);
+  } else {
+    const double z = (1 - size) * 0.5;
+    const double w = __builtin_sqrt(z);
+    const double halfInverse = 0.5 / z;
+    const double wLo = Fma(-w, w, z) * (w * halfInverse);
+    const double t = w * z * ArcSinSeries(z);
+    y = 2 * (w + (wLo + t));
+    err = Fma(y, 0x1p-52 + 0x1p-61, 0x1p-64 * w * halfInverse);
+  }
+  return {x < 0 ? -y : y, err};
+}
 // ---------------------------------------------------------------------------
 
 }  // namespace orbit
