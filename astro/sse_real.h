@@ -152,10 +152,18 @@ struct Parts {
 template <class Lo, class Err>
 constexpr bool kExactDouble = std::same_as<Lo, Zero> && std::same_as<Err, Zero>;
 
+// The Real6 value that every value within err of hi + lo stores as (below).
+[[gnu::always_inline]] inline double Stored(double hi, double lo, double err);
+
 // The nearest Real6 value to a constant, half away from zero, as FpReal
 // rounds its constants; at compile time for the literals of the formulas.
+// Formed at run time (a literal stored in a formula), it is the exact pair
+// of the constant stored, which the compiler folds for a literal.
 constexpr double NearestReal6(long double c) {
-  if (!std::is_constant_evaluated()) return DoubleFromReal6(Real6FromLongDouble(c));
+  if (!std::is_constant_evaluated()) {
+    const double hi = static_cast<double>(c);
+    return Stored(hi, static_cast<double>(c - hi), 0);
+  }
   if (c == 0) return 0;
   long double a = c < 0 ? -c : c;
   int e = 0;
@@ -175,9 +183,6 @@ constexpr double NearestReal6(long double c) {
   for (; e < 39; ++e) r /= 2;
   return c < 0 ? -r : r;
 }
-
-// The Real6 value that every value within err of hi + lo stores as (below).
-[[gnu::always_inline]] inline double Stored(double hi, double lo, double err);
 
 // The unit's 64-bit rounding of the exact product p + q of two doubles (p
 // their double product), as the low part of a pair with p: q to the unit's
