@@ -612,13 +612,22 @@ constexpr double kSineLeftOut = 0x1p-58;
 // atan(xh + xl), 2^-30 < |xh| < 2^30: fp_trig::ArcTanOfPair with the cube
 // in doubles (below 2^-15 of the result) and products by fused
 // multiply-adds, to 2^-64 of it before the final rounding to a double.
+// The row and the divisor's reciprocal come from the first reciprocal of
+// an argument beyond 1, before its correction: the row needs only a
+// multiple of 1/64 within 1/128 of v (and the one taken is the one
+// subtracted), the reciprocal only a value near 1 / (1 + v b), as the
+// remainder corrects the quotient.  Both divisions then start early.  Taken
+// so, b can exceed 2 v only when v is within a last bit below 1/128; then
+// v - b would not be exact, and the value is not decided.
 [[gnu::always_inline]] inline double ArcTanOfPair(double xh, double xl) {
   using namespace fp_trig;
   const bool negative = xh < 0;
   double vh = negative ? -xh : xh, vl = negative ? -xl : xl;
   const bool inverted = vh > 1 || (vh == 1 && vl > 0);
+  double near = vh;
   if (inverted) {
     const double q = 1 / vh;
+    near = q;
     const double qv = q * vh;
     const double qvLo = Fma(q, vh, -qv);
     const double e = ((1 - qv) - qvLo) - q * vl;
@@ -627,12 +636,13 @@ constexpr double kSineLeftOut = 0x1p-58;
     vl = v.lo;
   }
   std::int32_t i;
-  const double b = NearestWhole(vh * 64, i) * 0x1p-6;
+  const double b = NearestWhole(near * 64, i) * 0x1p-6;
+  const double inverse = 1 / Fma(near, b, 1.0);
+  if (vh < 0.5 * b) [[unlikely]] Undecided();
   const double numerator = vh - b;  // exact
   const double vb = vh * b;
   const Pair denominator = FastTwoSum(1.0, vb);
   const double denominatorLo = (denominator.lo + Fma(vh, b, -vb)) + vl * b;
-  const double inverse = 1 / denominator.hi;
   const double q = numerator * inverse;
   const double qd = q * denominator.hi;
   const double qdLo = Fma(q, denominator.hi, -qd);
