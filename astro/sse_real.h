@@ -949,6 +949,19 @@ constexpr double kHalfPiHigh = 0x1.921fb54442d18p+0, kHalfPiLow = 0x1.1a62633145
   return Fma(z8, Fma(z4, c[12], q2), Fma(z4, q1, q0));
 }
 
+// asin(sqrt z) of z = (1 - |s|) / 2 in (0, 1/4] as w + rest: the root w,
+// the rest its rounding error (sqrt z - w = (z - w^2) / (sqrt z + w), the
+// difference exact) and the series; and 1 / (2 z) for the bounds.
+struct RootArcSin {
+  double w, rest, halfInverse;
+};
+[[gnu::always_inline]] inline RootArcSin ArcSinOfRoot(double z) {
+  const double w = __builtin_sqrt(z);
+  const double halfInverse = 0.5 / z;
+  const double wLo = Fma(-w, w, z) * (w * halfInverse);
+  return {w, wLo + w * z * ArcSinSeries(z), halfInverse};
+}
+
 }  // namespace sse_arith
 
 [[gnu::always_inline]] inline SseInexact ArcSinRadians(SseReal s) {
@@ -964,16 +977,11 @@ constexpr double kHalfPiHigh = 0x1.921fb54442d18p+0, kHalfPiLow = 0x1.1a62633145
     const double y = x + x * z * ArcSinSeries(z);
     return {y, Abs(y) * (0x1p-52 + 0x1p-61)};
   }
-  const double z = (1 - size) * 0.5;
-  const double w = __builtin_sqrt(z);
-  const double halfInverse = 0.5 / z;
-  // sqrt z - w = (z - w^2) / (sqrt z + w), the difference exact.
-  const double wLo = Fma(-w, w, z) * (w * halfInverse);
-  const double t = w * z * ArcSinSeries(z);
-  const fp_trig::Pair head = fp_trig::FastTwoSum(kHalfPiHigh, -2 * w);
-  const double y = head.hi + ((head.lo + kHalfPiLow) - 2 * (wLo + t));
+  const RootArcSin root = ArcSinOfRoot((1 - size) * 0.5);
+  const fp_trig::Pair head = fp_trig::FastTwoSum(kHalfPiHigh, -2 * root.w);
+  const double y = head.hi + ((head.lo + kHalfPiLow) - 2 * root.rest);
   // 2^-64 w / (2 z) is 2^-65 / w.
-  return {x < 0 ? -y : y, Fma(y, 0x1p-51 + 0x1p-61, 0x1p-64 * w * halfInverse)};
+  return {x < 0 ? -y : y, Fma(y, 0x1p-51 + 0x1p-61, 0x1p-64 * root.w * root.halfInverse)};
 }
 
 // The same for ArcCosAsArcTan (angles.h): arctan(sqrt(1 - c^2) / c) is
@@ -996,13 +1004,9 @@ constexpr double kHalfPiHigh = 0x1.921fb54442d18p+0, kHalfPiLow = 0x1.1a62633145
     y = head.hi + ((head.lo + kHalfPiLow) - t);
     err = y * (0x1p-52 + 0x1p-61);
   } else {
-    const double z = (1 - size) * 0.5;
-    const double w = __builtin_sqrt(z);
-    const double halfInverse = 0.5 / z;
-    const double wLo = Fma(-w, w, z) * (w * halfInverse);
-    const double t = w * z * ArcSinSeries(z);
-    y = 2 * (w + (wLo + t));
-    err = Fma(y, 0x1p-52 + 0x1p-61, 0x1p-64 * w * halfInverse);
+    const RootArcSin root = ArcSinOfRoot((1 - size) * 0.5);
+    y = 2 * (root.w + root.rest);
+    err = Fma(y, 0x1p-52 + 0x1p-61, 0x1p-64 * root.w * root.halfInverse);
   }
   return {x < 0 ? -y : y, err};
 }
