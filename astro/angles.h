@@ -16,6 +16,16 @@ inline const Real kRad = Real(0.017453292519943295769L);
 // Degrees per radian, held at full working precision by the hardware build.
 inline constexpr long double kDegreesPerRadian = 57.29577951308232L;
 
+// AltitudeSine
+//   Given the sines and cosines of latitude and declination and the hour
+//   angle in degrees, returns sin(latitude) sin(decl) + cos(latitude)
+//   cos(decl) cos(hour angle), unstored.
+template <class R>
+auto AltitudeSine(const R &sinLat, const R &sinDecl, const R &cosLat, const R &cosDecl, const R &hourAngle,
+                  const R &radian) {
+  return sinLat * sinDecl + cosLat * cosDecl * Cos(hourAngle * radian);
+}
+
 // ArcSinRadians
 //   Given s, returns arctan(s / sqrt(1 - s^2)) unstored.  The checked
 //   evaluation takes its own overload (sse_real.h), which gives the same

@@ -44,6 +44,7 @@
 #include <cstdint>
 
 #include "angles.h"
+#include "periodic_series.h"
 #include "sun.h"
 
 namespace ORBIT_FORMULAS {
@@ -51,11 +52,7 @@ namespace ORBIT_FORMULAS {
 namespace {
 
 // One periodic term: coefficient x E^ePower x sin or cos(d D + m M + mp M' + f F).
-struct LunarTerm {
-  RealConstant coefficient;
-  std::int8_t ePower;
-  std::int8_t d, m, mp, f;
-};
+using LunarTerm = PeriodicTerm<RealConstant>;
 
 // Longitude, degrees (sine terms).
 constexpr LunarTerm kLongitudeTerms[50] = {
@@ -194,20 +191,16 @@ constexpr LunarTerm kParallaxTerms[30] = {
     {0.000019L, 1, 4, -1, -1, 0},   // 4D - M - M'
 };
 
-// The running sum of a series: an unstored intermediate (see note 3).
-using SeriesSum = decltype(Real() + Real());
+constexpr PeriodicSeries kLongitudeSeries(kLongitudeTerms);
+constexpr PeriodicSeries kLatitudeSeries(kLatitudeTerms);
+constexpr PeriodicSeries kParallaxSeries(kParallaxTerms);
 
-// The corrected mean elements of one instant and the powers of E.
+// The corrected mean elements of one instant, D, M, M' and F, and the
+// powers of E.
 struct LunarElements {
-  Real d, m, mp, f;
+  Real angles[4];
   Real ePowers[3];  // 1, E, E^2
 };
-
-// Argument of a term in radians, left unstored (extended in the hardware
-// build).
-auto TermArgument(const LunarTerm &term, const LunarElements &el) {
-  return (term.d * el.d + term.m * el.m + term.mp * el.mp + term.f * el.f) * kRad;
-}
 
 }  // namespace
 
@@ -229,12 +222,9 @@ void MoonEcliptic(Real t, Real t2, Real t3, Real m, bool needParallax, Real &lam
   f = f + a - 0.024691L * sinNode - 0.004328L * Sin(nodeTerm);
 
   Real e = 1 - 0.002495L * t - 0.00000752L * t2;
-  LunarElements el{d, sunAnomaly, mp, f, {Real(1), e, e * e}};
+  LunarElements el{{d, sunAnomaly, mp, f}, {Real(1), e, e * e}};
 
-  SeriesSum sum = Real(0);
-  for (const LunarTerm &term : kLongitudeTerms)
-    sum = sum + term.coefficient * el.ePowers[term.ePower] * Sin(TermArgument(term, el));
-  Real l = meanLongitude + sum;
+  Real l = meanLongitude + SumOfPeriodicTerms<0>(kLongitudeSeries, el.angles, el.ePowers, kRad);
   if (l > 360) {
     l = l - Real(360) * (Trunc(l / 360) - 1);
   } else if (l < -360) {
@@ -244,16 +234,11 @@ void MoonEcliptic(Real t, Real t2, Real t3, Real m, bool needParallax, Real &lam
   while (l < 0) l = l + 360;
   lambda = l;
 
-  sum = Real(0);
-  for (const LunarTerm &term : kLatitudeTerms)
-    sum = sum + term.coefficient * el.ePowers[term.ePower] * Sin(TermArgument(term, el));
-  beta = sum * (1 - 0.0004664L * Cos(node * kRad) - 0.0000754L * Cos(nodeTerm));
+  beta = SumOfPeriodicTerms<0>(kLatitudeSeries, el.angles, el.ePowers, kRad) *
+         (1 - 0.0004664L * Cos(node * kRad) - 0.0000754L * Cos(nodeTerm));
 
   if (!needParallax) return;
-  sum = Real(0);
-  for (const LunarTerm &term : kParallaxTerms)
-    sum = sum + term.coefficient * el.ePowers[term.ePower] * Cos(TermArgument(term, el));
-  parallax = 0.950724L + sum;
+  parallax = 0.950724L + SumOfPeriodicTerms<1>(kParallaxSeries, el.angles, el.ePowers, kRad);
 }
 
 namespace {

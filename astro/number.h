@@ -31,6 +31,7 @@ using RealConstant = long double;
 }
 #elif defined(ORBIT_SSE)
 #include "sse_real.h"
+#include "sse_series.h"
 #define ORBIT_FORMULAS orbit::sse
 namespace orbit::sse {
 using Real = SseReal;

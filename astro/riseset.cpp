@@ -213,7 +213,7 @@ void Refine(std::int32_t year, const LatitudeTerms &lat, Real longitude, Real th
     Real sinDecl = Sin(delta * kRad);
     Real cosDecl = Cos(delta * kRad);
     Real sinH = Sin(hourAngle[i] * kRad);
-    Real altitude = ArcSinDegrees(sinLat * sinDecl + cosLat * cosDecl * Cos(hourAngle[i] * kRad));
+    Real altitude = ArcSinDegrees(AltitudeSine(sinLat, sinDecl, cosLat, cosDecl, hourAngle[i], kRad));
     azimuth[i] = HorizonAzimuthFromSines(sinLat, cosLat, sinH, sinDecl, cosDecl, Sin(altitude * kRad));
     correction[i] = (altitude - h0) / (Real(360) * cosDecl * cosLat * sinH);
   }

@@ -52,3 +52,35 @@ double StoredSlowly(double hi, double lo, double err) {
 }
 
 }  // namespace orbit::sse_arith
+
+namespace orbit {
+
+SseExpr AltitudeSine(SseReal sinLat, SseReal sinDecl, SseReal cosLat, SseReal cosDecl, SseReal hourAngle,
+                     SseReal radian) {
+  using namespace sse_arith;
+  // The cosine of the unit's rounding of the exact argument.
+  const SseProduct argument = hourAngle * radian;
+  if (!fp_trig::WithinMagnitudes(argument.p, 0x1p-40, 0x1p22)) Undecided();
+  const fp_trig::Pair c = SinePairOfPair(argument.p, UnitLow(argument.p, argument.q), 1);
+  const double cosineError = MulAdd(0x1p-61, Abs(c.hi), MulAdd(kDouble, Abs(c.lo), kSineLeftOut));
+
+  // cos(latitude) cos(decl) exactly, its unit rounding within 2^-63 of it;
+  // times the cosine as a pair, the product of the low parts left out.
+  const SseProduct b = cosLat * cosDecl;
+  const double hi = b.p * c.hi;
+  const double lo = Fma(b.p, c.lo, Fma(b.q, c.hi, Fma(b.p, c.hi, -hi)));
+  const double productError = MulAdd(Abs(b.p), cosineError,
+                                     MulAdd(kExtended, Abs(b.p) * Abs(c.hi) + Abs(hi),
+                                            MulAdd(Abs(b.q), Abs(c.lo), 2 * kDouble * Abs(lo))));
+
+  // sin(latitude) sin(decl) exactly, its unit rounding within 2^-63 of it;
+  // the sum exactly but for its low part's roundings, and the unit's.
+  const SseProduct a = sinLat * sinDecl;
+  const fp_trig::Pair head = fp_trig::TwoSum(a.p, hi);
+  const double sumLo = head.lo + (a.q + lo);
+  const double error = MulAdd(kExtended, Abs(a.p) + Abs(head.hi),
+                              MulAdd(2 * kDouble, Abs(a.q) + Abs(lo) + Abs(sumLo), productError));
+  return {head.hi, sumLo, error};
+}
+
+}  // namespace orbit

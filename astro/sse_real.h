@@ -589,7 +589,8 @@ template <class L, class E, bool K>
 // sign; taking the row of either changes the value by 2^-66 of it, which
 // the bound holds.
 constexpr double kSineLeftOut = 0x1p-58;
-[[gnu::always_inline]] inline double SineOfPair(double xh, double xl, int quarters) {
+// As a pair: the head and the rest, not yet added.
+[[gnu::always_inline]] inline fp_trig::Pair SinePairOfPair(double xh, double xl, int quarters) {
   using namespace fp_trig;
   std::int32_t j;
   const double steps = NearestWhole(xh * kStepsPerRadian, j);
@@ -606,7 +607,11 @@ constexpr double kSineLeftOut = 0x1p-58;
   const double cosine = Fma(z2, Fma(z, kCos6, kCos4), z * kCos2);  // cos r - 1
   const double sine = Fma(z2, kSin5, z * kSin3Double);             // sin r / r - 1
   const double rest = Fma(p, sine, Fma(e.a1, cosine, e.a2));
-  return head.hi + (head.lo + rest);
+  return {head.hi, head.lo + rest};
+}
+[[gnu::always_inline]] inline double SineOfPair(double xh, double xl, int quarters) {
+  const fp_trig::Pair s = SinePairOfPair(xh, xl, quarters);
+  return s.hi + s.lo;
 }
 
 // atan(xh + xl), 2^-30 < |xh| < 2^30: fp_trig::ArcTanOfPair with the cube
@@ -898,6 +903,16 @@ template <sse_arith::Operand X>
 SseInexact Exp(const X &) {
   Undecided();
 }
+
+// sin(latitude) sin(decl) + cos(latitude) cos(decl) cos(hour angle) of
+// stored sines and cosines: near the horizon its two products all but
+// cancel, and their roundings to doubles would weigh on the small sum.
+// Here the cosine is kept as its pair, within 2^-61 of it and the part
+// that the sine leaves out, and the products and the sum as pairs, so that
+// the bound comes from the extended evaluation's own roundings and that
+// small part alone.
+SseExpr AltitudeSine(SseReal sinLat, SseReal sinDecl, SseReal cosLat, SseReal cosDecl, SseReal hourAngle,
+                     SseReal radian);
 
 template <sse_arith::Operand X>
 [[gnu::always_inline]] inline std::int32_t Trunc(const X &x) {

@@ -19,8 +19,6 @@ using kal::test::OrbitFor;
 constexpr int kNew = 0, kFirst = 1, kFull = 2, kLast = 3;
 constexpr int kEngland = 0, kEurope = 6, kWorld = 8, kAustralia = 9;
 
-bool IsLeap(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
-
 int Jan1Weekday(int year) {
   int y = year - 1;
   return ((1 + 5 * (y % 4) + 4 * (y % 100) + 6 * (y % 400)) % 7 + 6) % 7;

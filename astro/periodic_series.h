@@ -1,0 +1,81 @@
+// A series of periodic terms: each a coefficient times a power of a factor
+// (E^0, E^1 or E^2) times the sine or cosine of an integer combination of
+// four angles in degrees, summed in table order as one expression.
+//
+// The table is held by columns (PeriodicSeries), padded with terms of
+// coefficient 0 to a multiple of four, so that an evaluation may take four
+// terms at a time; the generic sum below takes the first N in order and
+// nothing else.  The checked evaluation of the hardware build has its own
+// sum (sse_series.h), chosen by overload on its number type.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+namespace orbit {
+
+// One term: coefficient x factor^ePower x sin or cos(d a0 + m a1 + mp a2 + f a3).
+template <class Constant>
+struct PeriodicTerm {
+  Constant coefficient;
+  std::int8_t ePower;
+  std::int8_t d, m, mp, f;
+};
+
+template <class Constant, std::size_t N>
+struct PeriodicSeries {
+  static constexpr std::size_t kTerms = N;
+  static constexpr std::size_t kPadded = (N + 3) / 4 * 4;
+
+  std::array<Constant, kPadded> coefficient;
+  std::array<std::int8_t, kPadded> ePower;
+  // multiple[j][i]: the multiple of angle j in term i.
+  std::array<std::array<std::int8_t, kPadded>, 4> multiple;
+  // The largest magnitude of each angle's multiples.
+  std::array<int, 4> largestMultiple;
+
+  constexpr explicit PeriodicSeries(const PeriodicTerm<Constant> (&terms)[N])
+      : PeriodicSeries(terms, std::make_index_sequence<kPadded>{}) {}
+
+ private:
+  template <std::size_t... I>
+  constexpr PeriodicSeries(const PeriodicTerm<Constant> (&terms)[N], std::index_sequence<I...>)
+      : coefficient{(I < N ? terms[I < N ? I : 0].coefficient : Constant(0.0L))...},
+        ePower{(I < N ? terms[I < N ? I : 0].ePower : std::int8_t{0})...},
+        multiple{{{(I < N ? terms[I < N ? I : 0].d : std::int8_t{0})...},
+                  {(I < N ? terms[I < N ? I : 0].m : std::int8_t{0})...},
+                  {(I < N ? terms[I < N ? I : 0].mp : std::int8_t{0})...},
+                  {(I < N ? terms[I < N ? I : 0].f : std::int8_t{0})...}}},
+        largestMultiple{} {
+    for (std::size_t j = 0; j < 4; ++j) {
+      for (std::int8_t k : multiple[j]) {
+        const int size = k < 0 ? -k : k;
+        if (size > largestMultiple[j]) largestMultiple[j] = size;
+      }
+    }
+  }
+};
+
+// The sum of the first N terms in table order, with `radian` the factor
+// from degrees to radians: kQuarters 0 takes the sines, 1 the cosines.  The
+// running sum is left unstored, as one long expression leaves it.
+template <int kQuarters, class R, class C, std::size_t N>
+auto SumOfPeriodicTerms(const PeriodicSeries<C, N> &series, const R (&angles)[4], const R (&ePowers)[3],
+                        const R &radian) {
+  decltype(R() + R()) sum = R(0);
+  for (std::size_t i = 0; i < N; ++i) {
+    const auto argument = (series.multiple[0][i] * angles[0] + series.multiple[1][i] * angles[1] +
+                           series.multiple[2][i] * angles[2] + series.multiple[3][i] * angles[3]) *
+                          radian;
+    if constexpr (kQuarters == 0) {
+      sum = sum + series.coefficient[i] * ePowers[series.ePower[i]] * Sin(argument);
+    } else {
+      sum = sum + series.coefficient[i] * ePowers[series.ePower[i]] * Cos(argument);
+    }
+  }
+  return sum;
+}
+
+}  // namespace orbit
