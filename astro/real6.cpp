@@ -73,13 +73,6 @@ Real6 PackRounded(bool negative, unsigned __int128 mantissa, int exponent2) {
 
 namespace {
 
-// A Real6 as one integer: byte 0 in the low eight bits.
-Real6 FromBits(std::uint64_t bits) {
-  Real6 r;
-  std::memcpy(r.b, &bits, sizeof r.b);
-  return r;
-}
-
 // Packs |value| = mantissa * 2^(exponent2 - 63), mantissa with its leading
 // one in bit 63, rounded to 40 bits with a half away from zero: the common
 // case of PackRounded in 64-bit integers.
@@ -92,7 +85,7 @@ Real6 PackRoundedNormal(bool negative, std::uint64_t mantissa, int exponent2) {
   int biased = exponent2 + kBias;
   if (biased < 1) return Real6{};
   if (biased > 255) RaiseRuntimeError(kFloatingPointOverflow);
-  return FromBits(static_cast<std::uint64_t>(biased) | ((m & (kHiddenBit - 1)) << 8) |
+  return Real6FromBits(static_cast<std::uint64_t>(biased) | ((m & (kHiddenBit - 1)) << 8) |
                   (static_cast<std::uint64_t>(negative) << 47));
 }
 
