@@ -13,6 +13,11 @@ using Vector = __m256d;
 [[gnu::always_inline]] inline Vector All(double x) { return _mm256_set1_pd(x); }
 [[gnu::always_inline]] inline Vector Magnitude(Vector x) { return _mm256_andnot_pd(All(-0.0), x); }
 [[gnu::always_inline]] inline bool AnyLane(Vector mask) { return _mm256_movemask_pd(mask) != 0; }
+// b where the mask is set, else a, by the bits (a variable blend would be
+// taken apart lane by lane by the compiler).
+[[gnu::always_inline]] inline Vector Select(Vector mask, Vector a, Vector b) {
+  return _mm256_or_pd(_mm256_and_pd(mask, b), _mm256_andnot_pd(mask, a));
+}
 
 // Four consecutive multiples of a column as doubles.
 [[gnu::always_inline]] inline Vector Multiples(const std::int8_t *column) {
@@ -21,10 +26,130 @@ using Vector = __m256d;
   return _mm256_cvtepi32_pd(_mm_cvtepi8_epi32(_mm_cvtsi32_si128(word)));
 }
 
-// The sum of the lanes' double-double sums and of their bounds' parts.
-struct LaneSums {
-  Vector hi, lo, errors, magnitudes, lows;
+constexpr double kShift = 0x1.8p52;
+
+// The sines (kQuarters 0) or cosines (1) of four arguments, each the exact
+// product of a combination and the radian rounded as the unit rounds it,
+// as SineOfProduct takes them, lane by lane, with their bounds.  A lane
+// outside `valid` (a padding term) takes the argument 1, which the sine
+// takes without a question.
+struct Sines {
+  Vector value, error;
 };
+
+template <int kQuarters>
+[[gnu::always_inline]] inline Sines SinesOfProducts(Vector combination, Vector radian, Vector valid) {
+  using namespace fp_trig;
+  const Vector p = Select(valid, All(1), _mm256_mul_pd(combination, radian));
+  const Vector q = _mm256_and_pd(_mm256_fmsub_pd(combination, radian, p), valid);
+  const Vector size = Magnitude(p);
+  const Vector outside =
+      _mm256_or_pd(_mm256_cmp_pd(size, All(0x1p-40), _CMP_NGT_UQ), _mm256_cmp_pd(size, All(0x1p22), _CMP_NLT_UQ));
+  const Vector binade = _mm256_and_pd(p, _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FF0000000000000ll)));
+  const Vector onPower = _mm256_and_pd(_mm256_cmp_pd(size, binade, _CMP_EQ_OQ), _mm256_cmp_pd(q, All(0), _CMP_NEQ_UQ));
+  if (AnyLane(_mm256_or_pd(outside, onPower))) [[unlikely]] Undecided();
+  const Vector shift = _mm256_mul_pd(binade, All(0x1.8p-11));
+  const Vector low = _mm256_sub_pd(_mm256_add_pd(q, shift), shift);
+
+  const Vector shifted = _mm256_add_pd(_mm256_mul_pd(p, All(kStepsPerRadian)), All(kShift));
+  const Vector steps = _mm256_sub_pd(shifted, All(kShift));
+  const Vector r = _mm256_add_pd(_mm256_fnmadd_pd(steps, All(kStep2), _mm256_fnmadd_pd(steps, All(kStep1), p)),
+                                 _mm256_fnmadd_pd(steps, All(kStep3), low));
+  const Vector z = _mm256_mul_pd(r, r);
+  alignas(32) std::uint64_t whole[4];
+  _mm256_store_pd(reinterpret_cast<double *>(whole), shifted);
+  Vector rows[4];
+  for (int k = 0; k < 4; ++k) {
+    const unsigned index =
+        (static_cast<unsigned>(whole[k]) + kStepsPerTurn / 4 * static_cast<unsigned>(kQuarters)) & (kStepsPerTurn - 1);
+    rows[k] = _mm256_loadu_pd(&kSineRows[index].a1);  // a1, a2, b1h, b1l
+  }
+  const Vector t0 = _mm256_unpacklo_pd(rows[0], rows[1]), t1 = _mm256_unpackhi_pd(rows[0], rows[1]);
+  const Vector t2 = _mm256_unpacklo_pd(rows[2], rows[3]), t3 = _mm256_unpackhi_pd(rows[2], rows[3]);
+  const Vector a1 = _mm256_permute2f128_pd(t0, t2, 0x20), b1h = _mm256_permute2f128_pd(t0, t2, 0x31);
+  const Vector a2 = _mm256_permute2f128_pd(t1, t3, 0x20), b1l = _mm256_permute2f128_pd(t1, t3, 0x31);
+  const Vector product = _mm256_mul_pd(_mm256_add_pd(b1h, b1l), r);
+  const Vector headHi = _mm256_add_pd(a1, product);
+  const Vector headLo = _mm256_add_pd(_mm256_sub_pd(a1, headHi), product);
+  const Vector z2 = _mm256_mul_pd(z, z);
+  const Vector cosine = _mm256_fmadd_pd(z2, _mm256_fmadd_pd(z, All(kCos6), All(kCos4)), _mm256_mul_pd(z, All(kCos2)));
+  const Vector sine = _mm256_fmadd_pd(z2, All(kSin5), _mm256_mul_pd(z, All(static_cast<double>(kSin3))));
+  const Vector rest = _mm256_fmadd_pd(product, sine, _mm256_fmadd_pd(a1, cosine, a2));
+  const Vector value = _mm256_add_pd(headHi, _mm256_add_pd(headLo, rest));
+  return {value, _mm256_fmadd_pd(All(kRoutine), Magnitude(value), All(kSineLeftOut))};
+}
+
+// A coefficient within its bound times a sine within its own, as
+// PlainProduct forms it.
+[[gnu::always_inline]] inline Sines Product(Vector coefficient, Vector coefficientError, Sines s) {
+  const Vector term = _mm256_mul_pd(coefficient, s.value);
+  const Vector carried = _mm256_fmadd_pd(Magnitude(coefficient), s.error,
+                                         _mm256_mul_pd(_mm256_add_pd(Magnitude(s.value), s.error), coefficientError));
+  return {term, _mm256_fmadd_pd(All(kBoth), Magnitude(term), carried)};
+}
+
+// Per lane a double-double sum of the terms, and the parts of the bound.
+class LaneSums {
+ public:
+  [[gnu::always_inline]] void Add(Sines term) {
+    const Vector sum = _mm256_add_pd(hi_, term.value);
+    const Vector back = _mm256_sub_pd(sum, hi_);
+    const Vector lost = _mm256_add_pd(_mm256_sub_pd(hi_, _mm256_sub_pd(sum, back)), _mm256_sub_pd(term.value, back));
+    hi_ = sum;
+    lo_ = _mm256_add_pd(lo_, lost);
+    lows_ = _mm256_add_pd(lows_, Magnitude(lo_));
+    errors_ = _mm256_add_pd(errors_, term.error);
+    magnitudes_ = _mm256_add_pd(magnitudes_, Magnitude(term.value));
+  }
+
+  // The sum of n terms with its bound: the terms' bounds, the unit's
+  // roundings of the partial sums, and the roundings of the low parts (each
+  // within a double rounding of its sum).
+  SseExpr Total(std::size_t n) const {
+    alignas(32) double hi[4], lo[4], errors[4], magnitudes[4], lows[4];
+    _mm256_store_pd(hi, hi_);
+    _mm256_store_pd(lo, lo_);
+    _mm256_store_pd(errors, errors_);
+    _mm256_store_pd(magnitudes, magnitudes_);
+    _mm256_store_pd(lows, lows_);
+    double sumHi = hi[0], sumLo = lo[0];
+    double error = errors[0], magnitude = magnitudes[0], low = lows[0];
+    for (int k = 1; k < 4; ++k) {
+      const fp_trig::Pair s = fp_trig::TwoSum(sumHi, hi[k]);
+      const double part = lo[k] + s.lo;
+      sumHi = s.hi;
+      sumLo = sumLo + part;
+      error += errors[k];
+      magnitude += magnitudes[k];
+      low += lows[k] + Abs(part) + Abs(sumLo);
+    }
+    const fp_trig::Pair total = fp_trig::TwoSum(sumHi, sumLo);
+    const double bound = error + static_cast<double>(n) * kExtended * (magnitude + error) + 2 * kDouble * low;
+    return {total.hi, total.lo, bound};
+  }
+
+ private:
+  Vector hi_ = All(0), lo_ = All(0), errors_ = All(0), magnitudes_ = All(0), lows_ = All(0);
+};
+
+// Four consecutive constants, heads and rests.
+struct Constants {
+  Vector hi, lo;
+};
+
+[[gnu::always_inline]] inline Constants FourConstants(const SseConstant *c) {
+  const Vector pairs01 = _mm256_loadu_pd(&c[0].hi);                       // h0 l0 h1 l1
+  const Vector pairs23 = _mm256_loadu_pd(&c[2].hi);                       // h2 l2 h3 l3
+  const Vector pairs02 = _mm256_permute2f128_pd(pairs01, pairs23, 0x20);  // h0 l0 h2 l2
+  const Vector pairs13 = _mm256_permute2f128_pd(pairs01, pairs23, 0x31);  // h1 l1 h3 l3
+  return {_mm256_unpacklo_pd(pairs02, pairs13), _mm256_unpackhi_pd(pairs02, pairs13)};
+}
+
+// Which lanes of the four terms from i hold terms of the series.
+[[gnu::always_inline]] inline Vector ValidLanes(std::size_t i, std::size_t terms) {
+  return _mm256_cmp_pd(_mm256_add_pd(_mm256_set_pd(3, 2, 1, 0), All(static_cast<double>(i))),
+                       All(static_cast<double>(terms)), _CMP_LT_OQ);
+}
 
 template <int kQuarters>
 SseExpr Sum(const SeriesColumns &series, const SseReal (&angles)[4], const SseReal (&ePowers)[3],
@@ -39,120 +164,68 @@ SseExpr Sum(const SeriesColumns &series, const SseReal (&angles)[4], const SseRe
   }
   if (!(size < quantum * 0x1p-39 * 0x1p52)) Undecided();
 
-  using namespace fp_trig;
   const Vector angle[4] = {All(angles[0].value()), All(angles[1].value()), All(angles[2].value()),
                            All(angles[3].value())};
   const Vector powers[3] = {All(ePowers[0].value()), All(ePowers[1].value()), All(ePowers[2].value())};
   const Vector rad = All(radian.value());
-  const Vector laneIndex = _mm256_set_pd(3, 2, 1, 0);
-  const Vector exponentBits = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FF0000000000000ll));
-  constexpr double kShift = 0x1.8p52;
-  constexpr double kSin3Double = static_cast<double>(kSin3);
-
-  LaneSums sums{All(0), All(0), All(0), All(0), All(0)};
+  LaneSums sums;
   for (std::size_t i = 0; i < series.padded; i += 4) {
-    // The argument: the exact combination times the radian, exactly as the
-    // pair p + q, and the unit's rounding of it.
     Vector combination = _mm256_mul_pd(Multiples(series.multiple[0] + i), angle[0]);
     for (int j = 1; j < 4; ++j) combination = _mm256_fmadd_pd(Multiples(series.multiple[j] + i), angle[j], combination);
-    const Vector valid = _mm256_cmp_pd(_mm256_add_pd(laneIndex, All(static_cast<double>(i))),
-                                       All(static_cast<double>(series.terms)), _CMP_LT_OQ);
-    // A padding lane (coefficient 0) takes the argument 1, which the sine
-    // takes without a question.
-    const Vector p = _mm256_blendv_pd(All(1), _mm256_mul_pd(combination, rad), valid);
-    const Vector q = _mm256_and_pd(_mm256_fmsub_pd(combination, rad, p), valid);
-    const Vector size = Magnitude(p);
-    const Vector outside =
-        _mm256_or_pd(_mm256_cmp_pd(size, All(0x1p-40), _CMP_NGT_UQ), _mm256_cmp_pd(size, All(0x1p22), _CMP_NLT_UQ));
-    const Vector binade = _mm256_and_pd(p, exponentBits);
-    const Vector onPower = _mm256_and_pd(_mm256_cmp_pd(size, binade, _CMP_EQ_OQ), _mm256_cmp_pd(q, All(0), _CMP_NEQ_UQ));
-    if (AnyLane(_mm256_or_pd(outside, onPower))) [[unlikely]] Undecided();
-    const Vector shift = _mm256_mul_pd(binade, All(0x1.8p-11));
-    const Vector low = _mm256_sub_pd(_mm256_add_pd(q, shift), shift);
+    const Sines s = SinesOfProducts<kQuarters>(combination, rad, ValidLanes(i, series.terms));
 
-    // The sine of p + low, as SineOfPair takes it, lane by lane.
-    const Vector shifted = _mm256_add_pd(_mm256_mul_pd(p, All(kStepsPerRadian)), All(kShift));
-    const Vector steps = _mm256_sub_pd(shifted, All(kShift));
-    const Vector r = _mm256_add_pd(_mm256_fnmadd_pd(steps, All(kStep2), _mm256_fnmadd_pd(steps, All(kStep1), p)),
-                                   _mm256_fnmadd_pd(steps, All(kStep3), low));
-    const Vector z = _mm256_mul_pd(r, r);
-    alignas(32) std::uint64_t whole[4];
-    _mm256_store_pd(reinterpret_cast<double *>(whole), shifted);
-    Vector rows[4];
-    for (int k = 0; k < 4; ++k) {
-      const unsigned index =
-          (static_cast<unsigned>(whole[k]) + kStepsPerTurn / 4 * static_cast<unsigned>(kQuarters)) &
-          (kStepsPerTurn - 1);
-      rows[k] = _mm256_loadu_pd(&kSineRows[index].a1);  // a1, a2, b1h, b1l
-    }
-    const Vector t0 = _mm256_unpacklo_pd(rows[0], rows[1]), t1 = _mm256_unpackhi_pd(rows[0], rows[1]);
-    const Vector t2 = _mm256_unpacklo_pd(rows[2], rows[3]), t3 = _mm256_unpackhi_pd(rows[2], rows[3]);
-    const Vector a1 = _mm256_permute2f128_pd(t0, t2, 0x20), b1h = _mm256_permute2f128_pd(t0, t2, 0x31);
-    const Vector a2 = _mm256_permute2f128_pd(t1, t3, 0x20), b1l = _mm256_permute2f128_pd(t1, t3, 0x31);
-    const Vector product = _mm256_mul_pd(_mm256_add_pd(b1h, b1l), r);
-    const Vector headHi = _mm256_add_pd(a1, product);
-    const Vector headLo = _mm256_add_pd(_mm256_sub_pd(a1, headHi), product);
-    const Vector z2 = _mm256_mul_pd(z, z);
-    const Vector cosine = _mm256_fmadd_pd(z2, _mm256_fmadd_pd(z, All(kCos6), All(kCos4)), _mm256_mul_pd(z, All(kCos2)));
-    const Vector sine = _mm256_fmadd_pd(z2, All(kSin5), _mm256_mul_pd(z, All(kSin3Double)));
-    const Vector rest = _mm256_fmadd_pd(product, sine, _mm256_fmadd_pd(a1, cosine, a2));
-    const Vector s = _mm256_add_pd(headHi, _mm256_add_pd(headLo, rest));
-    const Vector sineError = _mm256_fmadd_pd(All(kRoutine), Magnitude(s), All(kSineLeftOut));
-
-    // coefficient x E^k, then times the sine, each with its bound (PlainProduct).
+    // coefficient x E^k, then times the sine, each with its bound.
     const Vector power = Multiples(series.ePower + i);
-    Vector factor = _mm256_blendv_pd(powers[0], powers[1], _mm256_cmp_pd(power, All(1), _CMP_EQ_OQ));
-    factor = _mm256_blendv_pd(factor, powers[2], _mm256_cmp_pd(power, All(2), _CMP_EQ_OQ));
-    const Vector pairs01 = _mm256_loadu_pd(&series.coefficient[i].hi);      // h0 l0 h1 l1
-    const Vector pairs23 = _mm256_loadu_pd(&series.coefficient[i + 2].hi);  // h2 l2 h3 l3
-    const Vector pairs02 = _mm256_permute2f128_pd(pairs01, pairs23, 0x20);  // h0 l0 h2 l2
-    const Vector pairs13 = _mm256_permute2f128_pd(pairs01, pairs23, 0x31);  // h1 l1 h3 l3
-    const Vector coefficientHi = _mm256_unpacklo_pd(pairs02, pairs13);
-    const Vector coefficientLo = _mm256_unpackhi_pd(pairs02, pairs13);
-    const Vector scaled = _mm256_mul_pd(coefficientHi, factor);
+    Vector factor = Select(_mm256_cmp_pd(power, All(1), _CMP_EQ_OQ), powers[0], powers[1]);
+    factor = Select(_mm256_cmp_pd(power, All(2), _CMP_EQ_OQ), factor, powers[2]);
+    const Constants coefficient = FourConstants(&series.coefficient[i]);
+    const Vector scaled = _mm256_mul_pd(coefficient.hi, factor);
     const Vector scaledError =
-        _mm256_fmadd_pd(All(kBoth), Magnitude(scaled), _mm256_mul_pd(Magnitude(factor), Magnitude(coefficientLo)));
-    const Vector term = _mm256_mul_pd(scaled, s);
-    const Vector carried = _mm256_fmadd_pd(Magnitude(scaled), sineError,
-                                           _mm256_mul_pd(_mm256_add_pd(Magnitude(s), sineError), scaledError));
-    const Vector termError = _mm256_fmadd_pd(All(kBoth), Magnitude(term), carried);
-
-    // The exact two-sum of the lane's sum and the term.
-    const Vector sum = _mm256_add_pd(sums.hi, term);
-    const Vector back = _mm256_sub_pd(sum, sums.hi);
-    const Vector lost = _mm256_add_pd(_mm256_sub_pd(sums.hi, _mm256_sub_pd(sum, back)), _mm256_sub_pd(term, back));
-    sums.hi = sum;
-    sums.lo = _mm256_add_pd(sums.lo, lost);
-    sums.lows = _mm256_add_pd(sums.lows, Magnitude(sums.lo));
-    sums.errors = _mm256_add_pd(sums.errors, termError);
-    sums.magnitudes = _mm256_add_pd(sums.magnitudes, Magnitude(term));
+        _mm256_fmadd_pd(All(kBoth), Magnitude(scaled), _mm256_mul_pd(Magnitude(factor), Magnitude(coefficient.lo)));
+    sums.Add(Product(scaled, scaledError, s));
   }
-
-  alignas(32) double hi[4], lo[4], errors[4], magnitudes[4], lows[4];
-  _mm256_store_pd(hi, sums.hi);
-  _mm256_store_pd(lo, sums.lo);
-  _mm256_store_pd(errors, sums.errors);
-  _mm256_store_pd(magnitudes, sums.magnitudes);
-  _mm256_store_pd(lows, sums.lows);
-  double sumHi = hi[0], sumLo = lo[0];
-  double error = errors[0], magnitude = magnitudes[0], low = lows[0];
-  for (int k = 1; k < 4; ++k) {
-    const Pair s = TwoSum(sumHi, hi[k]);
-    const double part = lo[k] + s.lo;
-    sumHi = s.hi;
-    sumLo = sumLo + part;
-    error += errors[k];
-    magnitude += magnitudes[k];
-    low += lows[k] + Abs(part) + Abs(sumLo);
-  }
-  const Pair total = TwoSum(sumHi, sumLo);
-  // The terms' bounds, the unit's roundings of the partial sums, and the
-  // roundings of the low parts (each within a double rounding of its sum).
-  const double bound = error + static_cast<double>(series.terms) * kExtended * (magnitude + error) + 2 * kDouble * low;
-  return {total.hi, total.lo, bound};
+  return sums.Total(series.terms);
 }
 
 }  // namespace
+
+SseExpr SumOfLinearSines(const LinearSeriesColumns &series, SseReal t, const SseReal (&angles)[5], SseReal radian) {
+  // The multiples of each term's angles, and their sums, are exact when
+  // they stay below 2^52 of the smallest last-bit weight of the angles that
+  // the term takes (a Real6 value is a multiple of 2^-39 of its binade).
+  Vector angle[5], magnitude[5], limit[5];
+  for (int j = 0; j < 5; ++j) {
+    angle[j] = All(angles[j].value());
+    magnitude[j] = All(Abs(angles[j].value()));
+    limit[j] = All(Binade(angles[j].value()) * 0x1p-39 * 0x1p52);
+  }
+  const Vector infinity = All(__builtin_inf());
+  const Vector time = All(t.value()), timeSize = All(Abs(t.value()));
+  const Vector rad = All(radian.value());
+  LaneSums sums;
+  for (std::size_t i = 0; i < series.padded; i += 4) {
+    Vector k = Multiples(series.multiple[0] + i);
+    Vector combination = _mm256_mul_pd(k, angle[0]);
+    Vector size = _mm256_mul_pd(Magnitude(k), magnitude[0]);
+    Vector smallest = Select(_mm256_cmp_pd(k, All(0), _CMP_NEQ_OQ), infinity, limit[0]);
+    for (int j = 1; j < 5; ++j) {
+      k = Multiples(series.multiple[j] + i);
+      combination = _mm256_fmadd_pd(k, angle[j], combination);
+      size = _mm256_fmadd_pd(Magnitude(k), magnitude[j], size);
+      smallest = _mm256_min_pd(smallest, Select(_mm256_cmp_pd(k, All(0), _CMP_NEQ_OQ), infinity, limit[j]));
+    }
+    if (AnyLane(_mm256_cmp_pd(size, smallest, _CMP_NLT_UQ))) [[unlikely]] Undecided();
+    const Sines s = SinesOfProducts<0>(combination, rad, ValidLanes(i, series.terms));
+
+    // a + b T: the unit rounds b T and the sum, here rounded once.
+    const Constants a = FourConstants(&series.a[i]), b = FourConstants(&series.b[i]);
+    const Vector coefficient = _mm256_fmadd_pd(b.hi, time, a.hi);
+    const Vector rests = _mm256_fmadd_pd(_mm256_fmadd_pd(All(kExtended), Magnitude(b.hi), Magnitude(b.lo)), timeSize,
+                                         Magnitude(a.lo));
+    sums.Add(Product(coefficient, _mm256_fmadd_pd(All(kBoth), Magnitude(coefficient), rests), s));
+  }
+  return sums.Total(series.terms);
+}
 
 SseExpr SumOfSines(const SeriesColumns &series, const SseReal (&angles)[4], const SseReal (&ePowers)[3],
                    SseReal radian) {

@@ -1,4 +1,4 @@
-// The checked evaluation's sum of a periodic series (periodic_series.h),
+// The checked evaluation's sums of periodic series (periodic_series.h),
 // four terms at a time in the vector registers.
 //
 // The extended evaluation sums the terms T_1 .. T_n in table order, each
@@ -39,6 +39,13 @@ struct SeriesColumns {
   std::size_t terms, padded;
 };
 
+struct LinearSeriesColumns {
+  const SseConstant *a, *b;
+  const std::int8_t *multiple[5];
+  std::size_t terms, padded;
+};
+
+SseExpr SumOfLinearSines(const LinearSeriesColumns &series, SseReal t, const SseReal (&angles)[5], SseReal radian);
 SseExpr SumOfSines(const SeriesColumns &series, const SseReal (&angles)[4], const SseReal (&ePowers)[3],
                    SseReal radian);
 SseExpr SumOfCosines(const SeriesColumns &series, const SseReal (&angles)[4], const SseReal (&ePowers)[3],
@@ -61,6 +68,16 @@ SseExpr SumOfPeriodicTerms(const PeriodicSeries<SseConstant, N> &series, const S
   } else {
     return sse_arith::SumOfCosines(columns, angles, ePowers, radian);
   }
+}
+
+template <std::size_t N>
+SseExpr SumOfLinearTerms(const LinearPeriodicSeries<SseConstant, N> &series, const SseReal &t,
+                         const SseReal (&angles)[5], const SseReal &radian) {
+  const auto &m = series.multiple;
+  return sse_arith::SumOfLinearSines(
+      {series.a.data(), series.b.data(), {m[0].data(), m[1].data(), m[2].data(), m[3].data(), m[4].data()}, N,
+       series.kPadded},
+      t, angles, radian);
 }
 
 }  // namespace orbit

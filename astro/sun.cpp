@@ -71,6 +71,7 @@
 #include "julian.h"
 #include "localtime.h"
 #include "orbit_abi.h"
+#include "periodic_series.h"
 
 namespace ORBIT_FORMULAS {
 
@@ -92,16 +93,35 @@ Real MeanSiderealTime0h(Real t, Real t2) {
   return (r - Trunc(r)) * 24;
 }
 
+namespace {
+
+// The terms of the nutation in longitude, seconds of arc: (a + b T) sin of a
+// combination of L, M, Omega, the moon's mean longitude L' and its mean
+// anomaly M'.
+constexpr LinearPeriodicTerm<RealConstant> kNutationTerms[13] = {
+    {-17.2327L, -0.01737L, {0, 0, 1, 0, 0}},  // Omega
+    {-1.2729L, -0.00013L, {2, 0, 0, 0, 0}},   // 2L
+    {0.2088L, 0.0L, {0, 0, 2, 0, 0}},         // 2 Omega
+    {-0.2037L, 0.0L, {0, 0, 0, 2, 0}},        // 2L'
+    {0.1261L, -0.00031L, {0, 1, 0, 0, 0}},    // M
+    {0.0675L, 0.0L, {0, 0, 0, 0, 1}},         // M'
+    {-0.0497L, 0.00012L, {2, 1, 0, 0, 0}},    // 2L + M
+    {-0.0342L, 0.0L, {0, 0, -1, 2, 0}},       // 2L' - Omega
+    {-0.0261L, 0.0L, {0, 0, 0, 2, 1}},        // 2L' + M'
+    {0.0214L, 0.0L, {2, -1, 0, 0, 0}},        // 2L - M
+    {-0.0149L, 0.0L, {2, 0, 0, -2, 1}},       // 2L - 2L' + M'
+    {0.0124L, 0.0L, {2, 0, -1, 0, 0}},        // 2L - Omega
+    {0.0114L, 0.0L, {0, 0, 0, 2, -1}},        // 2L' - M'
+};
+constexpr LinearPeriodicSeries kNutationSeries(kNutationTerms);
+
+}  // namespace
+
 Real NutationInLongitude(Real t, Real t2, Real l, Real omega, Real m) {
   Real moonL = 270.4342L + 481267.8831L * t - 0.001133L * t2;
   Real moonM = 296.1046L + 477198.8491L * t + 0.009192L * t2;
-  return -(17.2327L + 0.01737L * t) * Sin(omega * kRad) - (1.2729L + 0.00013L * t) * Sin(2 * l * kRad) +
-         0.2088L * Sin(2 * omega * kRad) - 0.2037L * Sin(2 * moonL * kRad) +
-         (0.1261L - 0.00031L * t) * Sin(m * kRad) + 0.0675L * Sin(moonM * kRad) -
-         (0.0497L - 0.00012L * t) * Sin((2 * l + m) * kRad) - 0.0342L * Sin((2 * moonL - omega) * kRad) -
-         0.0261L * Sin((2 * moonL + moonM) * kRad) + 0.0214L * Sin((2 * l - m) * kRad) -
-         0.0149L * Sin((2 * l - 2 * moonL + moonM) * kRad) + 0.0124L * Sin((2 * l - omega) * kRad) +
-         0.0114L * Sin((2 * moonL - moonM) * kRad);
+  const Real angles[5] = {l, m, omega, moonL, moonM};
+  return SumOfLinearTerms(kNutationSeries, t, angles, kRad);
 }
 
 Real ApparentSiderealTime(Real theta0Hours, Real deltaPsi, Real obliquity) {
