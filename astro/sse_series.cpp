@@ -189,10 +189,12 @@ SseExpr Sum(const SeriesColumns &series, const SseReal (&angles)[4], const SseRe
 
 }  // namespace
 
-SseExpr SumOfLinearSines(const LinearSeriesColumns &series, SseReal t, const SseReal (&angles)[5], SseReal radian) {
-  // The multiples of each term's angles, and their sums, are exact when
-  // they stay below 2^52 of the smallest last-bit weight of the angles that
-  // the term takes (a Real6 value is a multiple of 2^-39 of its binade).
+namespace {
+
+// kEachLane: whether each term's combination must be checked for
+// exactness, or all are known to be exact.
+template <bool kEachLane>
+SseExpr LinearSines(const LinearSeriesColumns &series, SseReal t, const SseReal (&angles)[5], SseReal radian) {
   Vector angle[5], magnitude[5], limit[5];
   for (int j = 0; j < 5; ++j) {
     angle[j] = All(angles[j].value());
@@ -211,10 +213,14 @@ SseExpr SumOfLinearSines(const LinearSeriesColumns &series, SseReal t, const Sse
     for (int j = 1; j < 5; ++j) {
       k = Multiples(series.multiple[j] + i);
       combination = _mm256_fmadd_pd(k, angle[j], combination);
-      size = _mm256_fmadd_pd(Magnitude(k), magnitude[j], size);
-      smallest = _mm256_min_pd(smallest, Select(_mm256_cmp_pd(k, All(0), _CMP_NEQ_OQ), infinity, limit[j]));
+      if constexpr (kEachLane) {
+        size = _mm256_fmadd_pd(Magnitude(k), magnitude[j], size);
+        smallest = _mm256_min_pd(smallest, Select(_mm256_cmp_pd(k, All(0), _CMP_NEQ_OQ), infinity, limit[j]));
+      }
     }
-    if (AnyLane(_mm256_cmp_pd(size, smallest, _CMP_NLT_UQ))) [[unlikely]] Undecided();
+    if constexpr (kEachLane) {
+      if (AnyLane(_mm256_cmp_pd(size, smallest, _CMP_NLT_UQ))) [[unlikely]] Undecided();
+    }
     const Sines s = SinesOfProducts<0>(combination, rad, ValidLanes(i, series.terms));
 
     // a + b T: the unit rounds b T and the sum, here rounded once.
@@ -225,6 +231,23 @@ SseExpr SumOfLinearSines(const LinearSeriesColumns &series, SseReal t, const Sse
     sums.Add(Product(coefficient, _mm256_fmadd_pd(All(kBoth), Magnitude(coefficient), rests), s));
   }
   return sums.Total(series.terms);
+}
+
+}  // namespace
+
+SseExpr SumOfLinearSines(const LinearSeriesColumns &series, SseReal t, const SseReal (&angles)[5], SseReal radian) {
+  // The multiples of each term's angles, and their sums, are exact when
+  // they stay below 2^52 of the smallest last-bit weight of the angles that
+  // the term takes (a Real6 value is a multiple of 2^-39 of its binade).
+  // Most often that holds for the weight of all five and the largest
+  // multiples at once; else each term is looked at.
+  double quantum = Binade(angles[0].value()), size = 0;
+  for (int j = 0; j < 5; ++j) {
+    quantum = Min(quantum, Binade(angles[j].value()));
+    size += series.largestMultiple[j] * Abs(angles[j].value());
+  }
+  if (size < quantum * 0x1p-39 * 0x1p52) return LinearSines<false>(series, t, angles, radian);
+  return LinearSines<true>(series, t, angles, radian);
 }
 
 SseExpr SumOfSines(const SeriesColumns &series, const SseReal (&angles)[4], const SseReal (&ePowers)[3],

@@ -42,6 +42,7 @@ struct SeriesColumns {
 struct LinearSeriesColumns {
   const SseConstant *a, *b;
   const std::int8_t *multiple[5];
+  const int *largestMultiple;
   std::size_t terms, padded;
 };
 
@@ -75,8 +76,8 @@ SseExpr SumOfLinearTerms(const LinearPeriodicSeries<SseConstant, N> &series, con
                          const SseReal (&angles)[5], const SseReal &radian) {
   const auto &m = series.multiple;
   return sse_arith::SumOfLinearSines(
-      {series.a.data(), series.b.data(), {m[0].data(), m[1].data(), m[2].data(), m[3].data(), m[4].data()}, N,
-       series.kPadded},
+      {series.a.data(), series.b.data(), {m[0].data(), m[1].data(), m[2].data(), m[3].data(), m[4].data()},
+       series.largestMultiple.data(), N, series.kPadded},
       t, angles, radian);
 }
 
