@@ -8,7 +8,10 @@
 // multiple of four, so that an evaluation may take four terms at a time;
 // the generic sums below take the first N in order and nothing else.  The
 // checked evaluation of the hardware build has its own sums
-// (sse_series.h), chosen by overload on its number type.
+// (sse_series.h), chosen by overload on its number type, and takes the
+// generic ones where its own cannot serve.  The multiples enter as ints:
+// the checked evaluation forms an int times a stored value as its exact
+// pair, whatever the sizes of the angles.
 #pragma once
 
 #include <array>
@@ -105,8 +108,8 @@ auto SumOfPeriodicTerms(const PeriodicSeries<C, N> &series, const R (&angles)[4]
                         const R &radian) {
   decltype(R() + R()) sum = R(0);
   for (std::size_t i = 0; i < N; ++i) {
-    const auto argument = (series.multiple[0][i] * angles[0] + series.multiple[1][i] * angles[1] +
-                           series.multiple[2][i] * angles[2] + series.multiple[3][i] * angles[3]) *
+    const auto argument = (int{series.multiple[0][i]} * angles[0] + int{series.multiple[1][i]} * angles[1] +
+                           int{series.multiple[2][i]} * angles[2] + int{series.multiple[3][i]} * angles[3]) *
                           radian;
     if constexpr (kQuarters == 0) {
       sum = sum + series.coefficient[i] * ePowers[series.ePower[i]] * Sin(argument);
@@ -123,9 +126,9 @@ template <class R, class C, std::size_t N>
 auto SumOfLinearTerms(const LinearPeriodicSeries<C, N> &series, const R &t, const R (&angles)[5], const R &radian) {
   decltype(R() + R()) sum = R(0);
   for (std::size_t i = 0; i < N; ++i) {
-    const auto argument = (series.multiple[0][i] * angles[0] + series.multiple[1][i] * angles[1] +
-                           series.multiple[2][i] * angles[2] + series.multiple[3][i] * angles[3] +
-                           series.multiple[4][i] * angles[4]) *
+    const auto argument = (int{series.multiple[0][i]} * angles[0] + int{series.multiple[1][i]} * angles[1] +
+                           int{series.multiple[2][i]} * angles[2] + int{series.multiple[3][i]} * angles[3] +
+                           int{series.multiple[4][i]} * angles[4]) *
                           radian;
     sum = sum + (series.a[i] + series.b[i] * t) * Sin(argument);
   }

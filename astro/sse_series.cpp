@@ -151,18 +151,25 @@ struct Constants {
                        All(static_cast<double>(terms)), _CMP_LT_OQ);
 }
 
-template <int kQuarters>
-SseExpr Sum(const SeriesColumns &series, const SseReal (&angles)[4], const SseReal (&ePowers)[3],
-            SseReal radian) {
-  // Each multiple k a_j is exact and a multiple of the smallest last-bit
-  // weight of the angles; below 2^52 of those, so is every sum of them, as
-  // in the unit.  An angle of 0 has no such weight and is not decided.
+// Whether every combination of the angles with at most the largest
+// multiples is exact in doubles, as in the unit: each multiple k a_j is
+// exact and a multiple of the smallest last-bit weight of the angles (a
+// Real6 value is a multiple of 2^-39 of its binade); below 2^52 of those,
+// so is every sum of them.  An angle of 0 has no such weight.
+template <std::size_t K>
+bool ExactCombinations(const SseReal (&angles)[K], const int *largestMultiple) {
   double quantum = Binade(angles[0].value()), size = 0;
-  for (int j = 0; j < 4; ++j) {
+  for (std::size_t j = 0; j < K; ++j) {
     quantum = Min(quantum, Binade(angles[j].value()));
-    size += series.largestMultiple[j] * Abs(angles[j].value());
+    size += largestMultiple[j] * Abs(angles[j].value());
   }
-  if (!(size < quantum * 0x1p-39 * 0x1p52)) Undecided();
+  return size < quantum * 0x1p-39 * 0x1p52;
+}
+
+template <int kQuarters>
+std::optional<SseExpr> Sum(const SeriesColumns &series, const SseReal (&angles)[4], const SseReal (&ePowers)[3],
+                           SseReal radian) {
+  if (!ExactCombinations(angles, series.largestMultiple)) return std::nullopt;
 
   const Vector angle[4] = {All(angles[0].value()), All(angles[1].value()), All(angles[2].value()),
                            All(angles[3].value())};
@@ -189,38 +196,17 @@ SseExpr Sum(const SeriesColumns &series, const SseReal (&angles)[4], const SseRe
 
 }  // namespace
 
-namespace {
-
-// kEachLane: whether each term's combination must be checked for
-// exactness, or all are known to be exact.
-template <bool kEachLane>
-SseExpr LinearSines(const LinearSeriesColumns &series, SseReal t, const SseReal (&angles)[5], SseReal radian) {
-  Vector angle[5], magnitude[5], limit[5];
-  for (int j = 0; j < 5; ++j) {
-    angle[j] = All(angles[j].value());
-    magnitude[j] = All(Abs(angles[j].value()));
-    limit[j] = All(Binade(angles[j].value()) * 0x1p-39 * 0x1p52);
-  }
-  const Vector infinity = All(__builtin_inf());
+std::optional<SseExpr> SumOfLinearSines(const LinearSeriesColumns &series, SseReal t, const SseReal (&angles)[5],
+                                        SseReal radian) {
+  if (!ExactCombinations(angles, series.largestMultiple)) return std::nullopt;
+  Vector angle[5];
+  for (int j = 0; j < 5; ++j) angle[j] = All(angles[j].value());
   const Vector time = All(t.value()), timeSize = All(Abs(t.value()));
   const Vector rad = All(radian.value());
   LaneSums sums;
   for (std::size_t i = 0; i < series.padded; i += 4) {
-    Vector k = Multiples(series.multiple[0] + i);
-    Vector combination = _mm256_mul_pd(k, angle[0]);
-    Vector size = _mm256_mul_pd(Magnitude(k), magnitude[0]);
-    Vector smallest = Select(_mm256_cmp_pd(k, All(0), _CMP_NEQ_OQ), infinity, limit[0]);
-    for (int j = 1; j < 5; ++j) {
-      k = Multiples(series.multiple[j] + i);
-      combination = _mm256_fmadd_pd(k, angle[j], combination);
-      if constexpr (kEachLane) {
-        size = _mm256_fmadd_pd(Magnitude(k), magnitude[j], size);
-        smallest = _mm256_min_pd(smallest, Select(_mm256_cmp_pd(k, All(0), _CMP_NEQ_OQ), infinity, limit[j]));
-      }
-    }
-    if constexpr (kEachLane) {
-      if (AnyLane(_mm256_cmp_pd(size, smallest, _CMP_NLT_UQ))) [[unlikely]] Undecided();
-    }
+    Vector combination = _mm256_mul_pd(Multiples(series.multiple[0] + i), angle[0]);
+    for (int j = 1; j < 5; ++j) combination = _mm256_fmadd_pd(Multiples(series.multiple[j] + i), angle[j], combination);
     const Sines s = SinesOfProducts<0>(combination, rad, ValidLanes(i, series.terms));
 
     // a + b T: the unit rounds b T and the sum, here rounded once.
@@ -233,30 +219,13 @@ SseExpr LinearSines(const LinearSeriesColumns &series, SseReal t, const SseReal 
   return sums.Total(series.terms);
 }
 
-}  // namespace
-
-SseExpr SumOfLinearSines(const LinearSeriesColumns &series, SseReal t, const SseReal (&angles)[5], SseReal radian) {
-  // The multiples of each term's angles, and their sums, are exact when
-  // they stay below 2^52 of the smallest last-bit weight of the angles that
-  // the term takes (a Real6 value is a multiple of 2^-39 of its binade).
-  // Most often that holds for the weight of all five and the largest
-  // multiples at once; else each term is looked at.
-  double quantum = Binade(angles[0].value()), size = 0;
-  for (int j = 0; j < 5; ++j) {
-    quantum = Min(quantum, Binade(angles[j].value()));
-    size += series.largestMultiple[j] * Abs(angles[j].value());
-  }
-  if (size < quantum * 0x1p-39 * 0x1p52) return LinearSines<false>(series, t, angles, radian);
-  return LinearSines<true>(series, t, angles, radian);
-}
-
-SseExpr SumOfSines(const SeriesColumns &series, const SseReal (&angles)[4], const SseReal (&ePowers)[3],
-                   SseReal radian) {
+std::optional<SseExpr> SumOfSines(const SeriesColumns &series, const SseReal (&angles)[4],
+                                  const SseReal (&ePowers)[3], SseReal radian) {
   return Sum<0>(series, angles, ePowers, radian);
 }
 
-SseExpr SumOfCosines(const SeriesColumns &series, const SseReal (&angles)[4], const SseReal (&ePowers)[3],
-                     SseReal radian) {
+std::optional<SseExpr> SumOfCosines(const SeriesColumns &series, const SseReal (&angles)[4],
+                                    const SseReal (&ePowers)[3], SseReal radian) {
   return Sum<1>(series, angles, ePowers, radian);
 }
 

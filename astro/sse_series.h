@@ -15,13 +15,17 @@
 // of S_n: the same interval, a little wider than the scalar running sum
 // gives, and so the same stores and decisions wherever it decides.
 //
-// What the scalar operations would not decide is not decided here either:
-// an angle of 0, combinations too wide to be exact, arguments outside the
-// sine's range or on a power of two that the unit rounds.
+// The combinations are formed in doubles, which holds them exactly when no
+// angle is 0 and none is too small beside the others for the largest
+// multiples (ExactCombinations); where that fails the series is summed in
+// table order by the scalar operations (the generic sum).  What those would
+// not decide is not decided here either: arguments outside the sine's
+// range or on a power of two that the unit rounds.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "periodic_series.h"
 #include "sse_real.h"
@@ -46,11 +50,13 @@ struct LinearSeriesColumns {
   std::size_t terms, padded;
 };
 
-SseExpr SumOfLinearSines(const LinearSeriesColumns &series, SseReal t, const SseReal (&angles)[5], SseReal radian);
-SseExpr SumOfSines(const SeriesColumns &series, const SseReal (&angles)[4], const SseReal (&ePowers)[3],
-                   SseReal radian);
-SseExpr SumOfCosines(const SeriesColumns &series, const SseReal (&angles)[4], const SseReal (&ePowers)[3],
-                     SseReal radian);
+// Nothing where the combinations may not be exact in doubles.
+std::optional<SseExpr> SumOfLinearSines(const LinearSeriesColumns &series, SseReal t, const SseReal (&angles)[5],
+                                        SseReal radian);
+std::optional<SseExpr> SumOfSines(const SeriesColumns &series, const SseReal (&angles)[4],
+                                  const SseReal (&ePowers)[3], SseReal radian);
+std::optional<SseExpr> SumOfCosines(const SeriesColumns &series, const SseReal (&angles)[4],
+                                    const SseReal (&ePowers)[3], SseReal radian);
 
 }  // namespace sse_arith
 
@@ -64,21 +70,23 @@ SseExpr SumOfPeriodicTerms(const PeriodicSeries<SseConstant, N> &series, const S
                                          series.largestMultiple.data(),
                                          N,
                                          series.kPadded};
-  if constexpr (kQuarters == 0) {
-    return sse_arith::SumOfSines(columns, angles, ePowers, radian);
-  } else {
-    return sse_arith::SumOfCosines(columns, angles, ePowers, radian);
-  }
+  const std::optional<SseExpr> sum = kQuarters == 0 ? sse_arith::SumOfSines(columns, angles, ePowers, radian)
+                                                    : sse_arith::SumOfCosines(columns, angles, ePowers, radian);
+  if (sum) return *sum;
+  // The generic sum, named by its template arguments.
+  return SumOfPeriodicTerms<kQuarters, SseReal, SseConstant, N>(series, angles, ePowers, radian);
 }
 
 template <std::size_t N>
 SseExpr SumOfLinearTerms(const LinearPeriodicSeries<SseConstant, N> &series, const SseReal &t,
                          const SseReal (&angles)[5], const SseReal &radian) {
   const auto &m = series.multiple;
-  return sse_arith::SumOfLinearSines(
+  const std::optional<SseExpr> sum = sse_arith::SumOfLinearSines(
       {series.a.data(), series.b.data(), {m[0].data(), m[1].data(), m[2].data(), m[3].data(), m[4].data()},
        series.largestMultiple.data(), N, series.kPadded},
       t, angles, radian);
+  if (sum) return *sum;
+  return SumOfLinearTerms<SseReal, SseConstant, N>(series, t, angles, radian);
 }
 
 }  // namespace orbit
