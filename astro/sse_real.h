@@ -931,8 +931,9 @@ template <sse_arith::Operand X>
 // For |s| <= 1/2, asin s = s + s z P(z) with z = s^2; beyond,
 // asin s = pi/2 - 2 asin(sqrt z) with z = (1 - |s|) / 2, exact, and the root
 // w carried as a pair w + wLo.  P is a polynomial of degree 12 in z over
-// [0, 1/4] (Chebyshev interpolation, coefficients rounded to doubles), within
-// 2^-55 of (asin(sqrt z) / sqrt z - 1) / z.  The double evaluation lies
+// [0, 1/4] (Chebyshev interpolation, coefficients rounded to doubles, from
+// tools/trig/arcsine_series.py), within 2^-55 of
+// (asin(sqrt z) / sqrt z - 1) / z.  The double evaluation lies
 // within 2^-52 of asin s (2^-51 beyond 1/2, where the head pi/2 - 2w is
 // summed exactly and the rest rounds a few times at 1/20 of the value).
 //
